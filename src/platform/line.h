@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+// How the serial channel is opened (8-N-1 always).
+struct LineSettings {
+  int speed = 2400;
+  bool rtsCts = false;          // "RS,CS": wait for CTS; "DS0,CS30000": CTS with DSR ignored
+  std::string deviceText;       // "COM1: 2400,N,8,1,LF,RS,CS", for the record and the error log
+};
+
+// Modem status register bits of an 8250 UART.
+namespace modemStatus {
+constexpr int cts = 16, dsr = 32, ring = 64, carrier = 128;
+}
+
+// One telephone line: a serial device with a Hayes modem, or the built-in telnet line.
+class Line {
+ public:
+  virtual ~Line() = default;
+  virtual void open(const LineSettings& settings) = 0;   // raises DTR; throws DosError on failure
+  virtual void close() = 0;
+  virtual int readByte() = 0;                            // -1 when nothing is waiting
+  virtual int available() = 0;                           // bytes waiting to be read
+  virtual void write(std::string_view bytes) = 0;
+  virtual void setDtr(bool on) = 0;
+  virtual int modemStatus() = 0;                         // 8250 modem status register
+  virtual bool lineStatusReady() { return true; }        // transmitter ready (line status register)
+  // Runs a shell command with the caller's line as its standard input and output (doors, the
+  // transfer driver). The board neither reads nor writes the line meanwhile. Returns the exit status.
+  virtual int runAttached(const std::string& shellCommand, const std::string& workingDirectory) = 0;
+};
+
+// comPort 0: no modem at all.
+class NullLine : public Line {
+ public:
+  void open(const LineSettings&) override {}
+  void close() override {}
+  int readByte() override { return -1; }
+  int available() override { return 0; }
+  void write(std::string_view) override {}
+  void setDtr(bool) override {}
+  int modemStatus() override { return 0; }
+  int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+};
+
+}  // namespace orva

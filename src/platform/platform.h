@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/line.h"
+#include "platform/shell.h"
+
+namespace orva {
+
+// Everything the board reaches of the machine. The board polls; waitForInput is what keeps its
+// polling loops from spinning: it sleeps until a key or a line byte arrives or the time is up.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual Console& console() = 0;
+  virtual Clock& clock() = 0;
+  virtual Files& files() = 0;
+  virtual Shell& shell() = 0;
+  // The line behind COM port n (1 to 4); a NullLine for 0.
+  virtual Line& line(int comPort) = 0;
+  // Sleep until input from the console or the open line, or until maxSeconds have passed.
+  virtual void waitForInput(double maxSeconds) = 0;
+  // Called at the top of every pass of the board (tests use it to stop after so many calls).
+  virtual void passStarting() {}
+};
+
+}  // namespace orva

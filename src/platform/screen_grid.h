@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+// The local console's 80 x 25 text screen: every byte the board writes to the console is fed through
+// an ANSI X3.64 interpreter into these cells. The full-screen editor reads its page back from here.
+struct ScreenCell {
+  unsigned char ch = ' ';     // code page 437 byte
+  std::uint8_t attr = 0x07;   // PC attribute: background << 4 | bright << 3 | foreground
+  bool blink = false;
+};
+
+class ScreenGrid {
+ public:
+  static constexpr int columns = 80;
+  static constexpr int rows = 25;
+
+  ScreenGrid();
+  void feed(std::string_view bytes);   // interpret bytes: text, CR, LF, BS, BEL, FF, ESC [ sequences
+  void clear();
+
+  const ScreenCell& cell(int row, int column) const;  // 1-based, as ANSI counts
+  std::string rowText(int row) const;                 // the 80 characters of a row (CP437 bytes)
+  int cursorRow() const { return row_; }              // 1-based
+  int cursorColumn() const { return column_; }        // 1-based
+  int bellCount() const { return bells_; }
+
+ private:
+  void put(unsigned char ch);
+  void lineFeed();
+  void runSequence(char final);
+  void applySgr();
+
+  std::array<std::array<ScreenCell, columns>, rows> cells_{};
+  int row_ = 1, column_ = 1;
+  int savedRow_ = 1, savedColumn_ = 1;
+  std::uint8_t attr_ = 0x07;
+  bool blink_ = false;
+  int bells_ = 0;
+  enum class State { Text, Escape, Csi } state_ = State::Text;
+  std::string params_;
+};
+
+}  // namespace orva

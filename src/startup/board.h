@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include "platform/platform.h"
+#include "startup/config.h"
+#include "startup/modem_state.h"
+#include "terminal/call_clock_state.h"
+#include "terminal/display_state.h"
+#include "terminal/input_state.h"
+#include "terminal/output_state.h"
+#include "terminal/status_state.h"
+#include "users/current_user.h"
+
+namespace orva {
+
+// Fixed identification texts.
+inline constexpr const char* versionText = "v1.54";
+inline constexpr const char* updateDateText = "04-02-1994";
+inline constexpr const char* authorCredit = "The ORVANET Team";
+inline constexpr const char* buildTag = "ORVA-LNX";
+inline constexpr const char* sysopName = "System Operator";
+
+// Everything one pass of the board knows. A restart builds a fresh one; only files outlive it.
+struct Board {
+  Board(Platform& platform, std::string commandLine) : os(platform), commandLine(std::move(commandLine)) {}
+  Board(const Board&) = delete;
+  Board& operator=(const Board&) = delete;
+
+  Platform& os;
+  std::string commandLine;   // upper-cased at start
+  int lastError = 0;
+
+  Config config;
+  ModemState modem;
+  OutputState out;
+  InputState in;
+  DisplayState display;
+  CallClock time;
+  StatusState stats;
+  CurrentUser user;
+
+  int currentProtocol = 4;
+  int userFieldCount = 17;
+  int callerLogLimit = 100;
+  int transferLogLimit = 100;
+  int postsLeft = 0;
+
+  // The line of the configured COM port (a null line for 0).
+  Line& line() { return os.line(config.comPort); }
+  Files& files() { return os.files(); }
+  Clock& clock() { return os.clock(); }
+  Console& console() { return os.console(); }
+};
+
+inline const char* const lineEnd = "\r\n";
+inline const char* const doubleLineEnd = "\r\n\r\n";
+inline const char* const csi = "\x1b[";
+
+}  // namespace orva

@@ -1,0 +1,18 @@
+#pragma once
+// The board's non-local exits. Each is thrown where the Part says "restart", "exit", "go to the main
+// menu" or "hang up", and caught in exactly one place.
+namespace orva {
+
+struct RestartBoard {};          // caught by the pass loop: a fresh Board, from the top
+struct ExitBoard {               // caught in main: restore the terminal, end the process
+  int status = 0;
+};
+struct MainMenuRecovery {};      // caught by the main menu loop (error numbers 11 and 52)
+struct HangUp {};                // caught where the call ends: hang-up sequence, accounting, restart
+struct SysopMenuJump {};         // F3: abandon what runs, caught by the session runner (sysop menu)
+// A goodbye-after-transfer time-out: logoff continues after its comment question.
+struct LogoffAfterTransfer {};
+// The daily event batch is due: the pass loop runs EVENT.BAT as a child and comes back.
+struct RunDailyEvent {};
+
+}  // namespace orva

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orva {
+
+struct ModemState {
+  int nominalCps = 0;
+  int modemRetryCount = 0;
+  int waitRow = 1;
+  bool channelOpen = false;
+};
+
+}  // namespace orva

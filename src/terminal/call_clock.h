@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orva {
+struct Board;
+
+void updateElapsed(Board& b);
+void updateDateTime(Board& b);
+void updateTime(Board& b);
+void checkTimeLimit(Board& b);
+void buildTimeLeftTag(Board& b);
+void creditHaltedTime(Board& b);
+int minutesLeft(Board& b);   // what the time-left tag shows (negative when over the limit)
+
+}  // namespace orva

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace orva {
+struct Board;
+
+// Everything the board says goes to the local screen and, unless localOnly, to the caller.
+void printText(Board& b, std::string_view s);
+void printLine(Board& b, std::string_view s);
+void printLocal(Board& b, std::string_view s);   // local screen only
+void beep(Board& b);                              // local speaker when localOnly, else BEL to the caller
+int centreColumn(std::string_view text);
+void buildColours(Board& b);
+void buildHeaderLabels(Board& b);
+void drawBar(Board& b);
+void drawStatusLine(Board& b);
+void drawClock(Board& b);
+void clearScreen(Board& b);
+
+// Number formatting of the original: list items carry a leading blank (or "-") and a trailing
+// blank; numbers turned into text carry the leading blank only.
+std::string numberItem(long long n);   // " 5 ", "-5 "
+std::string numberText(long long n);   // " 5", "-5"
+
+}  // namespace orva

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace orva {
+
+// The logged-on caller while a call lasts; empty at every start.
+struct CurrentUser {
+  int currentRecordNumber = 0;
+  std::string currentUserName;
+  std::string currentRecord[18];        // lines 1..17 of the user record (index 0 unused)
+  std::int16_t currentLastRead[27] = {};  // bases 1..26
+  std::string effectiveMessageAccess;
+  std::string effectiveTransferAccess;
+  bool logonInProgress = false;
+  std::string logonTime;                // HH:MM
+};
+
+}  // namespace orva
