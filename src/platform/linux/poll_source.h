@@ -1,0 +1,22 @@
+#pragma once
+#include <poll.h>
+#include <vector>
+
+namespace orva {
+
+// Something LinuxPlatform::waitForInput watches (the terminal, a serial device, the telnet line):
+// it adds its descriptors before poll(2) and takes in what arrived afterwards (bytes, connections,
+// hang-ups), so that nothing is read behind the board's back and nothing spins.
+class PollSource {
+ public:
+  virtual ~PollSource() = default;
+  virtual void addPollDescriptors(std::vector<pollfd>& fds) = 0;
+  virtual void pollDone(const std::vector<pollfd>& fds) = 0;   // after every poll, ready or not
+  // Real seconds until this source needs attention with no descriptor ready (a RING to repeat);
+  // negative when it has no such need.
+  virtual double secondsToNextDeadline() { return -1; }
+  // True when bytes are already buffered, so the wait must not sleep at all.
+  virtual bool hasBufferedInput() { return false; }
+};
+
+}  // namespace orva
