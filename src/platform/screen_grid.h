@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -20,8 +21,8 @@ class ScreenGrid {
   static constexpr int rows = 25;
 
   ScreenGrid();
-  void feed(std::string_view bytes);   // interpret bytes: text, CR, LF, BS, BEL, FF, ESC [ sequences
-  void clear();
+  void feed(std::string_view bytes);   // interpret bytes: text, CR, LF, BS, TAB, BEL, ESC [ sequences
+  void clear();                        // blank cells in the current colour, cursor home
 
   const ScreenCell& cell(int row, int column) const;  // 1-based, as ANSI counts
   std::string rowText(int row) const;                 // the 80 characters of a row (CP437 bytes)
@@ -34,15 +35,20 @@ class ScreenGrid {
   void lineFeed();
   void runSequence(char final);
   void applySgr();
+  void erase(int fromRow, int fromColumn, int toRow, int toColumn);
+  int param(std::size_t index, int fallback) const;
 
   std::array<std::array<ScreenCell, columns>, rows> cells_{};
   int row_ = 1, column_ = 1;
   int savedRow_ = 1, savedColumn_ = 1;
-  std::uint8_t attr_ = 0x07;
+  std::uint8_t attr_ = 0x07;           // what new text is written in, derived from the SGR state
   bool blink_ = false;
+  int foreground_ = 7, background_ = 0;
+  bool bright_ = false, reverse_ = false;
   int bells_ = 0;
   enum class State { Text, Escape, Csi } state_ = State::Text;
   std::string params_;
+  std::vector<int> args_;              // parsed params_, -1 where a parameter was left out
 };
 
 }  // namespace orva

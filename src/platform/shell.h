@@ -9,8 +9,10 @@ class Shell {
  public:
   // Returns the exit status. Standard input and output are the process's own.
   int run(const std::string& dosCommand, const std::string& workingDirectory);
+  // As run, with the given descriptors as standard input and output (the caller's line).
+  int runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd);
   static std::string translate(const std::string& dosCommand);
-  static std::string shimDirectory();
+  static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
 };
 
 }  // namespace orva

@@ -1,0 +1,294 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+
+namespace {
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool pathExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string parentOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool directoryExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The board's number for what errno says went wrong with path.
+[[noreturn]] void fail(int err, const std::string& path) {
+  int number = dosErrors::deviceIo;
+  switch (err) {
+    case ENOENT: number = directoryExists(parentOf(path)) ? dosErrors::fileNotFound : dosErrors::pathNotFound; break;
+    case ENOTDIR: number = dosErrors::pathNotFound; break;
+    case EEXIST:
+    case ENOTEMPTY: number = dosErrors::fileAlreadyExists; break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY: number = dosErrors::permissionDenied; break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: number = dosErrors::diskFull; break;
+    case ENAMETOOLONG:
+    case EINVAL: number = dosErrors::badFileName; break;
+    case EMFILE:
+    case ENFILE:
+    case EBADF: number = dosErrors::badFileNumber; break;
+    default: break;
+  }
+  throw DosError(number, path + ": " + std::strerror(err));
+}
+
+// A descriptor that closes itself, so every early throw leaves nothing open.
+class Fd {
+ public:
+  Fd(const std::string& path, int flags, mode_t mode = 0666) : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
+    if (fd_ < 0) fail(errno, path);
+  }
+  ~Fd() { ::close(fd_); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void writeFully(int fd, const std::string& bytes, off_t offset, bool positioned, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done))
+                           : ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(n < 0 ? errno : ENOSPC, path);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::string readFully(int fd, off_t offset, std::size_t length, const std::string& path) {
+  std::string bytes(length, '\0');
+  std::size_t done = 0;
+  while (done < length) {
+    ssize_t n = ::pread(fd, bytes.data() + done, length - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno, path);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+mode_t fileModeForNewFiles() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+Files::Files(std::string currentDirectory) : cwd_(std::move(currentDirectory)) {}
+
+std::string Files::hostPath(const std::string& dosPath) const {
+  std::string path = dosPath;
+  if (path.empty() || path.find_first_of(std::string("*?<>|\"\0", 7)) != std::string::npos)
+    throw DosError(dosErrors::badFileName, "bad file name: " + dosPath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) path.erase(0, 2);
+  if (path.empty()) return cwd_;
+  if (path.find(':') != std::string::npos) throw DosError(dosErrors::badFileName, "bad file name: " + dosPath);
+
+  std::string host = path[0] == '/' ? "" : cwd_;
+  bool matching = true;  // once a component is missing, the rest are new names as spelt
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) continue;
+    std::string base = host.empty() ? "/" : host;
+    std::string candidate = (base.back() == '/' ? base : base + "/") + part;
+    if (matching && part != "." && part != ".." && !pathExists(candidate)) {
+      matching = false;
+      if (DIR* dir = ::opendir(base.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+          if (sameIgnoringCase(entry->d_name, part)) {
+            candidate = (base.back() == '/' ? base : base + "/") + entry->d_name;
+            matching = true;
+            break;
+          }
+        }
+        ::closedir(dir);
+      }
+    }
+    host = candidate;
+  }
+  return host.empty() ? "/" : host;
+}
+
+void Files::changeDirectory(const std::string& dosPath) {
+  std::string path = hostPath(dosPath);
+  if (!directoryExists(path)) throw DosError(dosErrors::pathNotFound, "no directory " + path);
+  cwd_ = path;
+}
+
+bool Files::exists(const std::string& dosPath) const {
+  struct stat st {};
+  return ::stat(hostPath(dosPath).c_str(), &st) == 0;
+}
+
+bool Files::isDirectory(const std::string& dosPath) const { return directoryExists(hostPath(dosPath)); }
+
+std::int64_t Files::size(const std::string& dosPath) const {
+  std::string path = hostPath(dosPath);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) fail(errno, path);
+  return st.st_size;
+}
+
+std::string Files::readAll(const std::string& dosPath) const {
+  std::string path = hostPath(dosPath);
+  Fd fd(path, O_RDONLY);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail(errno, path);
+  if (S_ISDIR(st.st_mode)) fail(EISDIR, path);
+  std::string bytes;
+  for (off_t offset = 0;;) {
+    std::string chunk = readFully(fd.get(), offset, 65536, path);
+    if (chunk.empty()) break;
+    offset += static_cast<off_t>(chunk.size());
+    bytes += chunk;
+  }
+  return bytes;
+}
+
+void Files::writeAll(const std::string& dosPath, const std::string& bytes) {
+  std::string path = hostPath(dosPath);
+  std::string temp = path + ".XXXXXX";
+  int raw = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (raw < 0) fail(errno, path);
+  struct stat old {};
+  ::fchmod(raw, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : fileModeForNewFiles());
+  try {
+    writeFully(raw, bytes, 0, false, path);
+  } catch (const DosError&) {
+    ::close(raw);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  ::close(raw);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    fail(err, path);
+  }
+}
+
+void Files::append(const std::string& dosPath, const std::string& bytes) {
+  std::string path = hostPath(dosPath);
+  Fd fd(path, O_WRONLY | O_APPEND | O_CREAT);
+  writeFully(fd.get(), bytes, 0, false, path);
+}
+
+std::string Files::readAt(const std::string& dosPath, std::int64_t offset, std::size_t length) const {
+  if (offset < 0) throw DosError(dosErrors::badFileNumber, "negative record offset");
+  std::string path = hostPath(dosPath);
+  Fd fd(path, O_RDONLY);
+  return readFully(fd.get(), static_cast<off_t>(offset), length, path);
+}
+
+void Files::writeAt(const std::string& dosPath, std::int64_t offset, const std::string& bytes) {
+  if (offset < 0) throw DosError(dosErrors::badFileNumber, "negative record offset");
+  std::string path = hostPath(dosPath);
+  Fd fd(path, O_WRONLY | O_CREAT);
+  writeFully(fd.get(), bytes, static_cast<off_t>(offset), true, path);
+}
+
+void Files::remove(const std::string& dosPath) {
+  std::string path = hostPath(dosPath);
+  if (directoryExists(path)) fail(EISDIR, path);
+  if (::unlink(path.c_str()) != 0) fail(errno, path);
+}
+
+void Files::rename(const std::string& fromDosPath, const std::string& toDosPath) {
+  std::string from = hostPath(fromDosPath);
+  std::string to = hostPath(toDosPath);
+  if (!pathExists(from)) fail(ENOENT, from);
+  // DOS never renames over an existing file (unless it is the same file under another case).
+  if (pathExists(to) && to != from) fail(EEXIST, to);
+  if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, to);
+}
+
+void Files::makeDirectory(const std::string& dosPath) {
+  std::string path = hostPath(dosPath);
+  if (::mkdir(path.c_str(), 0777) != 0) fail(errno, path);
+}
+
+std::vector<std::string> Files::list(const std::string& dosDirectory) const {
+  std::string path = hostPath(dosDirectory);
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) {
+    if (errno == ENOENT || errno == ENOTDIR) throw DosError(dosErrors::pathNotFound, "no directory " + path);
+    fail(errno, path);
+  }
+  std::vector<std::string> names;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::int64_t Files::freeSpace() const {
+  struct statvfs st {};
+  if (::statvfs(cwd_.c_str(), &st) != 0) fail(errno, cwd_);
+  return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+}
+
+std::vector<std::string> Files::readLines(const std::string& dosPath) const {
+  std::string text = readAll(dosPath);
+  // A DOS text file ends at its first Ctrl-Z, as the DOS line reader takes it.
+  if (auto eof = text.find('\x1a'); eof != std::string::npos) text.resize(eof);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace orva

@@ -1,0 +1,179 @@
+#include "platform/screen_grid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orva {
+
+namespace {
+// ANSI colour numbers run black, red, green, yellow, blue, magenta, cyan, white; the PC's attribute
+// bits run black, blue, green, cyan, red, magenta, brown, white.
+constexpr int pcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::size_t longestSequence = 64;  // a runaway sequence is dropped, not grown forever
+}  // namespace
+
+ScreenGrid::ScreenGrid() { clear(); }
+
+void ScreenGrid::clear() {
+  erase(1, 1, rows, columns);
+  row_ = 1;
+  column_ = 1;
+}
+
+const ScreenCell& ScreenGrid::cell(int row, int column) const {
+  if (row < 1 || row > rows || column < 1 || column > columns) throw std::out_of_range("screen cell");
+  return cells_[row - 1][column - 1];
+}
+
+std::string ScreenGrid::rowText(int row) const {
+  std::string text;
+  for (int c = 1; c <= columns; ++c) text += static_cast<char>(cell(row, c).ch);
+  return text;
+}
+
+void ScreenGrid::feed(std::string_view bytes) {
+  for (char byte : bytes) {
+    auto ch = static_cast<unsigned char>(byte);
+    switch (state_) {
+      case State::Escape:
+        if (ch == '[') {
+          state_ = State::Csi;
+          params_.clear();
+        } else {
+          state_ = State::Text;  // ANSI.SYS knows only ESC [; anything else is dropped with the ESC
+        }
+        continue;
+      case State::Csi:
+        if (ch >= 0x40 && ch <= 0x7E) {
+          state_ = State::Text;
+          runSequence(static_cast<char>(ch));
+          continue;
+        }
+        if (ch >= 0x20 && ch <= 0x3F && params_.size() < longestSequence) {
+          params_ += static_cast<char>(ch);
+          continue;
+        }
+        state_ = State::Text;  // broken sequence: drop it and take this byte as text
+        break;
+      case State::Text:
+        break;
+    }
+    switch (ch) {
+      case 27: state_ = State::Escape; break;
+      case 13: column_ = 1; break;
+      case 10: lineFeed(); break;
+      case 8: column_ = std::max(1, column_ - 1); break;
+      case 9: column_ = std::min(columns, (column_ - 1) / 8 * 8 + 9); break;
+      case 7: ++bells_; break;
+      case 0:
+      case 12: break;  // the local console shows neither the NUL padding nor the form feed
+      default: put(ch);
+    }
+  }
+}
+
+void ScreenGrid::put(unsigned char ch) {
+  cells_[row_ - 1][column_ - 1] = ScreenCell{ch, attr_, blink_};
+  if (++column_ > columns) {
+    column_ = 1;
+    lineFeed();
+  }
+}
+
+void ScreenGrid::lineFeed() {
+  if (row_ < rows) {
+    ++row_;
+    return;
+  }
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  cells_[rows - 1].fill(ScreenCell{' ', attr_, false});
+}
+
+void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
+  for (int r = fromRow; r <= toRow; ++r) {
+    int first = r == fromRow ? fromColumn : 1;
+    int last = r == toRow ? toColumn : columns;
+    for (int c = first; c <= last; ++c) cells_[r - 1][c - 1] = ScreenCell{' ', attr_, false};
+  }
+}
+
+int ScreenGrid::param(std::size_t index, int fallback) const {
+  return index < args_.size() && args_[index] >= 0 ? args_[index] : fallback;
+}
+
+void ScreenGrid::runSequence(char final) {
+  if (!params_.empty() && (params_[0] < '0' || params_[0] > ';')) return;  // private modes: ignored
+  args_.clear();
+  int value = -1;
+  for (char c : params_) {
+    if (c == ';') {
+      args_.push_back(value);
+      value = -1;
+    } else if (c >= '0' && c <= '9') {
+      value = std::min(9999, (value < 0 ? 0 : value * 10) + (c - '0'));
+    }
+  }
+  args_.push_back(value);
+  int n = std::max(1, param(0, 1));
+  switch (final) {
+    case 'H':
+    case 'f':
+      row_ = std::clamp(param(0, 1), 1, rows);
+      column_ = std::clamp(param(1, 1), 1, columns);
+      break;
+    case 'A': row_ = std::max(1, row_ - n); break;
+    case 'B': row_ = std::min(rows, row_ + n); break;
+    case 'C': column_ = std::min(columns, column_ + n); break;
+    case 'D': column_ = std::max(1, column_ - n); break;
+    case 's':
+      savedRow_ = row_;
+      savedColumn_ = column_;
+      break;
+    case 'u':
+      row_ = savedRow_;
+      column_ = savedColumn_;
+      break;
+    case 'J':
+      switch (param(0, 0)) {
+        case 0: erase(row_, column_, rows, columns); break;
+        case 1: erase(1, 1, row_, column_); break;
+        case 2: clear(); break;  // as ANSI.SYS does, the cursor goes home too
+      }
+      break;
+    case 'K':
+      switch (param(0, 0)) {
+        case 0: erase(row_, column_, row_, columns); break;
+        case 1: erase(row_, 1, row_, column_); break;
+        case 2: erase(row_, 1, row_, columns); break;
+      }
+      break;
+    case 'm': applySgr(); break;
+    default: break;
+  }
+}
+
+void ScreenGrid::applySgr() {
+  for (std::size_t i = 0; i < args_.size(); ++i) {
+    int p = param(i, 0);
+    if (p == 0) {
+      foreground_ = 7;
+      background_ = 0;
+      bright_ = reverse_ = blink_ = false;
+    } else if (p == 1) {
+      bright_ = true;
+    } else if (p == 5) {
+      blink_ = true;
+    } else if (p == 7) {
+      reverse_ = true;
+    } else if (p >= 30 && p <= 37) {
+      foreground_ = pcColour[p - 30];
+    } else if (p >= 40 && p <= 47) {
+      background_ = pcColour[p - 40];
+    }
+  }
+  int fg = reverse_ ? background_ : foreground_;
+  int bg = reverse_ ? foreground_ : background_;
+  attr_ = static_cast<std::uint8_t>(bg << 4 | (bright_ ? 8 : 0) | fg);
+}
+
+}  // namespace orva

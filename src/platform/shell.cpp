@@ -1,0 +1,91 @@
+#include "platform/shell.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+
+namespace {
+
+bool isNameCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-' || c == '$';
+}
+
+// In the child, between fork and exec: only async-signal-safe calls.
+[[noreturn]] void execInChild(const char* workingDirectory, const char* command, const char* path, int inputFd,
+                              int outputFd) {
+  if (inputFd != STDIN_FILENO && ::dup2(inputFd, STDIN_FILENO) < 0) ::_exit(127);
+  if (outputFd != STDOUT_FILENO && ::dup2(outputFd, STDOUT_FILENO) < 0) ::_exit(127);
+  // Listeners, the serial device and board files stay with the board, not with doors.
+  ::close_range(3, ~0U, 0);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGCHLD}) ::signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (*workingDirectory && ::chdir(workingDirectory) != 0) ::_exit(127);
+  ::setenv("PATH", path, 1);
+  ::execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+}  // namespace
+
+std::string Shell::translate(const std::string& dosCommand) {
+  std::string out;
+  for (std::size_t i = 0; i < dosCommand.size(); ++i) {
+    char c = dosCommand[i];
+    if (c == '\\') {
+      out += '/';
+      continue;
+    }
+    if (c == '>') {
+      std::size_t j = i + 1;
+      while (j < dosCommand.size() && dosCommand[j] == ' ') ++j;
+      bool nul = j + 3 <= dosCommand.size() && std::toupper(static_cast<unsigned char>(dosCommand[j])) == 'N' &&
+                 std::toupper(static_cast<unsigned char>(dosCommand[j + 1])) == 'U' &&
+                 std::toupper(static_cast<unsigned char>(dosCommand[j + 2])) == 'L' &&
+                 (j + 3 == dosCommand.size() || !isNameCharacter(dosCommand[j + 3]));
+      if (nul) {
+        out += "> /dev/null";
+        i = j + 2;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+std::string Shell::shimDirectory() {
+  if (const char* shims = std::getenv("ORVANET_SHIMS"); shims && *shims) return shims;
+  return ORVANET_SOURCE_DIR "/shims";
+}
+
+int Shell::run(const std::string& dosCommand, const std::string& workingDirectory) {
+  return runWith(dosCommand, workingDirectory, STDIN_FILENO, STDOUT_FILENO);
+}
+
+int Shell::runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd) {
+  std::string command = translate(dosCommand);
+  const char* inherited = std::getenv("PATH");
+  std::string path = shimDirectory() + ":" + (inherited ? inherited : "/usr/bin:/bin");
+  pid_t pid = ::fork();
+  if (pid < 0) throw DosError(dosErrors::deviceIo, std::string("cannot start a program: ") + std::strerror(errno));
+  if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw DosError(dosErrors::deviceIo, std::string("lost a program: ") + std::strerror(errno));
+  }
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+}  // namespace orva

@@ -1,0 +1,159 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orva-files-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    fs::create_directories(root_ / "MSGS" / "MBA");
+    fs::create_directories(root_ / "text");
+    write("MM.ANS", "menu");
+    write("MSGS/MBA/MSG00012", "message");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  void write(const std::string& relative, const std::string& bytes) {
+    std::ofstream(root_ / relative, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& relative) {
+    std::ifstream in(root_ / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string root() const { return root_.string(); }
+
+  fs::path root_;
+};
+
+TEST_F(FilesTest, PathMapping) {
+  Files files(root());
+  struct Case {
+    std::string dos, host;
+  };
+  for (const Case& c : {Case{"MM.ANS", "/MM.ANS"}, Case{"mm.ans", "/MM.ANS"}, Case{"Mm.AnS", "/MM.ANS"},
+                        Case{"MSGS\\MBA\\MSG00012", "/MSGS/MBA/MSG00012"},
+                        Case{"msgs\\mba\\msg00012", "/MSGS/MBA/MSG00012"}, Case{"C:MM.ANS", "/MM.ANS"},
+                        Case{"c:msgs/mba", "/MSGS/MBA"}, Case{"TEXT\\NEW.TXT", "/text/NEW.TXT"},
+                        Case{"NEWDIR\\New.Txt", "/NEWDIR/New.Txt"}, Case{"msgs\\MBB\\x", "/MSGS/MBB/x"},
+                        Case{"MSGS\\\\MBA\\", "/MSGS/MBA"}}) {
+    EXPECT_EQ(files.hostPath(c.dos), root() + c.host) << c.dos;
+  }
+  EXPECT_EQ(files.hostPath("C:\\ORVA\\X"), "/ORVA/X");
+  EXPECT_EQ(files.hostPath(root() + "/mm.ans"), root() + "/MM.ANS");
+}
+
+TEST_F(FilesTest, ErrorNumbers) {
+  Files files(root());
+  ::chmod((root_ / "MM.ANS").c_str(), 0);
+  bool asRoot = ::geteuid() == 0;  // root reads whatever the mode says
+  struct Case {
+    const char* what;
+    int number;
+    std::function<void()> step;
+  };
+  std::vector<Case> cases = {
+      {"read missing file", 53, [&] { files.readAll("NOPE.TXT"); }},
+      {"read in missing directory", 76, [&] { files.readAll("NODIR\\NOPE.TXT"); }},
+      {"size of missing file", 53, [&] { files.size("NOPE.TXT"); }},
+      {"lines of missing file", 53, [&] { files.readLines("NOPE.TXT"); }},
+      {"write into missing directory", 76, [&] { files.writeAll("NODIR\\X", "x"); }},
+      {"append into missing directory", 76, [&] { files.append("NODIR\\X", "x"); }},
+      {"record into missing directory", 76, [&] { files.writeAt("NODIR\\X", 0, "x"); }},
+      {"file used as directory", 76, [&] { files.readAll("MM.ANS\\X"); }},
+      {"remove missing file", 53, [&] { files.remove("NOPE.TXT"); }},
+      {"rename missing file", 53, [&] { files.rename("NOPE.TXT", "OTHER.TXT"); }},
+      {"rename onto existing file", 58, [&] { files.rename("MSGS\\MBA\\MSG00012", "MM.ANS"); }},
+      {"make existing directory", 58, [&] { files.makeDirectory("MSGS"); }},
+      {"list missing directory", 76, [&] { files.list("NODIR"); }},
+      {"change to missing directory", 76, [&] { files.changeDirectory("NODIR"); }},
+      {"wildcard name", 64, [&] { files.readAll("*.ANS"); }},
+      {"empty name", 64, [&] { files.exists(""); }},
+      {"device-like name", 64, [&] { files.readAll("COM1:"); }},
+      {"read a directory", 70, [&] { files.readAll("MSGS"); }},
+      {"remove a directory", 70, [&] { files.remove("MSGS"); }},
+      {"negative record offset", 52, [&] { files.readAt("MM.ANS", -1, 4); }},
+  };
+  if (!asRoot) cases.push_back({"unreadable file", 70, [&] { files.readAll("MM.ANS"); }});
+  for (const Case& c : cases) {
+    try {
+      c.step();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, c.number) << c.what;
+    }
+  }
+}
+
+TEST_F(FilesTest, WholeFileRewriteLeavesNoTemporaryBehind) {
+  Files files(root());
+  files.writeAll("text\\Status.Log", "one");
+  files.writeAll("TEXT\\STATUS.LOG", "two");  // the existing file, whatever the case
+  EXPECT_EQ(read("text/Status.Log"), "two");
+  EXPECT_EQ(files.list("text"), std::vector<std::string>{"Status.Log"});
+}
+
+TEST_F(FilesTest, RecordsReadAndWrittenInPlace) {
+  Files files(root());
+  files.writeAt("USERS.DAT", 0, "AAAA");
+  files.writeAt("USERS.DAT", 8, "CCCC");
+  files.writeAt("users.dat", 4, "BBBB");
+  EXPECT_EQ(read("USERS.DAT"), "AAAABBBBCCCC");
+  EXPECT_EQ(files.readAt("USERS.DAT", 4, 4), "BBBB");
+  EXPECT_EQ(files.readAt("USERS.DAT", 10, 4), "CC");
+  EXPECT_EQ(files.readAt("USERS.DAT", 40, 4), "");
+  EXPECT_EQ(files.size("USERS.DAT"), 12);
+}
+
+TEST_F(FilesTest, AppendCreatesThenGrows) {
+  Files files(root());
+  files.append("CALLER.LOG", "a\r\n");
+  files.append("caller.log", "b\r\n");
+  EXPECT_EQ(files.readAll("CALLER.LOG"), "a\r\nb\r\n");
+}
+
+TEST_F(FilesTest, ReadLinesTakesBothLineEnds) {
+  Files files(root());
+  write("T.TXT", "one\r\ntwo\nthree\r\n\r\nlast");
+  EXPECT_EQ(files.readLines("t.txt"), (std::vector<std::string>{"one", "two", "three", "", "last"}));
+  write("Z.TXT", "a\r\nb\r\n\x1a");
+  EXPECT_EQ(files.readLines("Z.TXT"), (std::vector<std::string>{"a", "b"}));
+  write("E.TXT", "");
+  EXPECT_TRUE(files.readLines("E.TXT").empty());
+}
+
+TEST_F(FilesTest, DirectoriesRenameRemove) {
+  Files files(root());
+  files.makeDirectory("FILES");
+  files.makeDirectory("files\\A");
+  EXPECT_TRUE(files.isDirectory("FILES\\a"));
+  files.writeAll("FILES\\A\\ONE.ZIP", "zip");
+  files.rename("files\\a\\one.zip", "FILES\\A\\TWO.ZIP");
+  EXPECT_EQ(files.list("FILES\\A"), std::vector<std::string>{"TWO.ZIP"});
+  files.remove("files\\a\\two.zip");
+  EXPECT_FALSE(files.exists("FILES\\A\\TWO.ZIP"));
+  EXPECT_GT(files.freeSpace(), 0);
+}
+
+TEST_F(FilesTest, OwnCurrentDirectory) {
+  Files files(root());
+  files.changeDirectory("msgs\\mba");
+  EXPECT_EQ(files.currentDirectory(), root() + "/MSGS/MBA");
+  EXPECT_EQ(files.readAll("MSG00012"), "message");
+  EXPECT_EQ(files.readAll("..\\..\\MM.ANS"), "menu");
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,90 @@
+#include "platform/shell.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Shell, Translate) {
+  struct Case {
+    std::string dos, sh;
+  };
+  for (const Case& c : {Case{"DIR C:\\FILES\\A", "DIR C:/FILES/A"}, Case{"DSZ port 1 sz -m FILES\\A\\X.ZIP", "DSZ port 1 sz -m FILES/A/X.ZIP"},
+                        Case{"DEL X > NUL", "DEL X > /dev/null"}, Case{"DEL X >NUL", "DEL X > /dev/null"},
+                        Case{"DEL X > nul", "DEL X > /dev/null"}, Case{"COPY A B >Nul 2>NUL", "COPY A B > /dev/null 2> /dev/null"},
+                        Case{"TYPE X >> NUL", "TYPE X >> /dev/null"}, Case{"ECHO > NULL.TXT", "ECHO > NULL.TXT"},
+                        Case{"ECHO >NUL.TXT", "ECHO >NUL.TXT"}, Case{"ECHO NUL", "ECHO NUL"}, Case{"", ""}}) {
+    EXPECT_EQ(Shell::translate(c.dos), c.sh) << c.dos;
+  }
+}
+
+class ShellRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orva-shell-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    fs::create_directories(dir_ / "shims");
+    std::ofstream(dir_ / "shims" / "HELLO") << "#!/bin/sh\necho shim \"$@\" > HELLO.OUT\n";
+    fs::permissions(dir_ / "shims" / "HELLO", fs::perms::owner_all);
+    const char* old = std::getenv("ORVANET_SHIMS");
+    if (old) saved_ = old;
+    ::setenv("ORVANET_SHIMS", (dir_ / "shims").c_str(), 1);
+  }
+  void TearDown() override {
+    if (saved_.empty()) ::unsetenv("ORVANET_SHIMS");
+    else ::setenv("ORVANET_SHIMS", saved_.c_str(), 1);
+    fs::remove_all(dir_);
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path dir_;
+  std::string saved_;
+};
+
+TEST_F(ShellRun, ShimsFirstOnPathInTheWorkingDirectory) {
+  Shell shell;
+  EXPECT_EQ(shell.run("HELLO A\\B > NUL", dir_.string()), 0);
+  EXPECT_EQ(read("HELLO.OUT"), "shim A/B\n");
+}
+
+TEST_F(ShellRun, ExitStatusAndDescriptors) {
+  Shell shell;
+  EXPECT_EQ(shell.run("exit 3", dir_.string()), 3);
+  EXPECT_EQ(Shell::shimDirectory(), (dir_ / "shims").string());
+  int in[2], out[2];
+  ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
+  ASSERT_EQ(::write(in[1], "ping\n", 5), 5);
+  ::close(in[1]);
+  // The child must not keep the board's other descriptors: "ls /proc/self/fd" sees 0, 1, 2 and its own.
+  EXPECT_EQ(shell.runWith("read x; echo \"got $x\"; ls /proc/self/fd | wc -l", dir_.string(), in[0], out[1]), 0);
+  ::close(in[0]);
+  ::close(out[1]);
+  char buffer[64] = {};
+  ssize_t n = ::read(out[0], buffer, sizeof buffer - 1);
+  ::close(out[0]);
+  ASSERT_GT(n, 0);
+  std::string text(buffer, static_cast<std::size_t>(n));
+  EXPECT_EQ(text.substr(0, 9), "got ping\n");
+  EXPECT_LE(std::stoi(text.substr(9)), 5);
+}
+
+TEST(ShellDefault, ShimDirectoryIsTheRepositorys) {
+  const char* old = std::getenv("ORVANET_SHIMS");
+  std::string saved = old ? old : "";
+  ::unsetenv("ORVANET_SHIMS");
+  EXPECT_EQ(Shell::shimDirectory(), std::string(ORVANET_SOURCE_DIR) + "/shims");
+  if (!saved.empty()) ::setenv("ORVANET_SHIMS", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace orva
