@@ -1,0 +1,107 @@
+#include <algorithm>
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/modem.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+namespace {
+
+constexpr double carrierWaitSeconds = 45;
+
+// The status row of the waiting block, where the call's progress is shown.
+void showCallState(Board& b, const std::string& text) {
+  printLocal(b, std::string(csi) + std::to_string(b.modem.waitRow + 5) + ";29H" + text);
+}
+
+void printCentred(Board& b, const std::string& prefix, const std::string& text) {
+  printLine(b, prefix + std::string(std::max(0, centreColumn(text)), ' ') + text);
+}
+
+[[noreturn]] void startLocalSession(Board& b, CallKind kind) {
+  showCallState(b, std::string(csi) + "0;1;37;45m  LOCAL INTERRUPT  " + csi + "0;1;36m");
+  b.time.timeLimitMinutes = 180;
+  b.out.localOnly = true;
+  b.user.effectiveTransferAccess = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  b.user.effectiveMessageAccess = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789";
+  b.in.idleLimitSeconds = 1800;
+  b.display.pageLength = b.config.screenLines - 3;
+  // Callers get a busy line while the sysop uses the board.
+  sendModemCommand(b, b.config.modemBusyCmd());
+  if (b.config.comPort > 0) b.clock().sleep(1);
+  flushInput(b);
+  if (kind == CallKind::SysopSession) {
+    b.user.currentUserName = sysopName;
+    for (int slot = 11; slot <= 16; ++slot) b.user.currentRecord[slot] = "N/A";
+    flushInput(b);
+    clearScreen(b);
+    drawStatusLine(b);
+  }
+  // The sysop menu and the logon take the session from here once they exist.
+  throw HangUp{};
+}
+
+void waitForCarrier(Board& b) {
+  for (;;) {
+    checkCarrier(b);
+    if (b.in.carrierUp || secondsSince(b, b.time.callStart) >= carrierWaitSeconds) return;
+    b.clock().sleep(0.05);
+  }
+}
+
+std::string takeModemText(Board& b) {
+  std::string text;
+  for (int c = b.line().readByte(); c != -1; c = b.line().readByte()) text += static_cast<char>(c);
+  return text;
+}
+
+void askForAnsi(Board& b) {
+  printText(b, std::string(lineEnd) + std::string(16, ' ') + "Would you like Ansi Color/Graphics (ENTER=No)? ");
+  beep(b);
+  waitLineStatus(b);
+  b.in.defaultYes = false;
+  askYesNo(b);
+  b.out.ansiOn = b.in.answerYes;
+  buildColours(b);
+}
+
+[[noreturn]] void startRemoteSession(Board& b) {
+  showCallState(b, std::string(csi) + "0;1;5;37;41m  CALL ANSWERED   " + csi + "0;1;36m");
+  waitForCarrier(b);
+  if (!b.in.carrierUp) {
+    showCallState(b, std::string(csi) + "0;1;37;46m    NO CARRIER    " + csi + "0;1;36;40m");
+    b.clock().sleep(2);
+    throw HangUp{};
+  }
+  b.user.currentRecord[7] = "Remote";
+  // Everything since the ring is still unread, the connect message among it.
+  b.config.portSpeed() = connectSpeed(takeModemText(b));
+  openComPort(b);
+  b.out.localOnly = false;
+  flushInput(b);
+  showCallState(b, std::string(csi) + "0;1;33;44m   " + "CONNECT " + b.config.portSpeed() + "   ");
+  clearScreen(b);
+  updateDateTime(b);
+  printCentred(b, "", b.config.portSpeed() + " Baud connection at " + b.time.nowText + " on " + b.time.todayText);
+  printCentred(b, lineEnd,
+               std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag);
+  askForAnsi(b);
+  // The logon takes the call from here once it exists.
+  throw HangUp{};
+}
+
+}  // namespace
+
+void answerCall(Board& b, CallKind kind) {
+  updateDateTime(b);
+  b.user.logonTime = b.time.nowText;
+  b.time.callStart = b.clock().secondsSinceMidnight();
+  b.clock().sleep(0.1);
+  updateElapsed(b);
+  if (kind == CallKind::Remote) startRemoteSession(b);
+  startLocalSession(b, kind);
+}
+
+}  // namespace orva

@@ -1,0 +1,39 @@
+#include <cstdlib>
+#include "startup/board.h"
+#include "startup/modem.h"
+
+namespace orva {
+
+void openComPort(Board& b) {
+  b.modem.nominalCps = std::atoi(b.config.portSpeed().c_str()) / 10;
+  if (b.config.comPort == 0) return;
+  closeComPort(b);
+  // Opening the line raises DTR.
+  b.line().open(comPortSettings(b.config.comPort, b.config.configuredSpeed, b.config.portSpeed()));
+  b.modem.channelOpen = true;
+}
+
+void closeComPort(Board& b) {
+  // The line outlives the pass that opened it, so close it whatever this pass believes.
+  if (b.config.comPort == 0) return;
+  b.line().close();
+  b.modem.channelOpen = false;
+}
+
+void setDtr(Board& b, bool on) { b.line().setDtr(on); }
+
+void waitLineStatus(Board& b) {
+  if (b.out.localOnly) return;
+  // A transmitter that never comes ready must not hold the board for ever.
+  constexpr double longestWait = 30;
+  const double start = b.clock().secondsSinceMidnight();
+  while (!b.line().lineStatusReady() && secondsSince(b, start) < longestWait) b.clock().sleep(0.01);
+}
+
+double secondsSince(Board& b, double mark) {
+  double seconds = b.clock().secondsSinceMidnight() - mark;
+  if (seconds < 0) seconds += 24 * 60 * 60;
+  return seconds;
+}
+
+}  // namespace orva

@@ -1,0 +1,32 @@
+#include "users/hang_up.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/error_trap.h"
+#include "startup/modem.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+void hangUp(Board& b) {
+  // A line that fails while dropping the call must not keep the board from its restart.
+  guarded(b, [&] {
+    flushInput(b);
+    setDtr(b, false);
+    b.clock().sleep(1);
+    finishHangUp(b);
+  });
+  // The call's start mark is cleared, or lies ahead of the clock, once the call passed midnight.
+  if (b.time.callStart == 0 || b.clock().secondsSinceMidnight() < b.time.callStart) throw RunDailyEvent{};
+  closeComPort(b);
+  throw RestartBoard{};
+}
+
+void endCall(Board& b) {
+  printLine(b, std::string(lineEnd) + b.config.logoffMessage());
+  printLine(b, "");
+  b.clock().sleep(3);
+  throw HangUp{};
+}
+
+}  // namespace orva
