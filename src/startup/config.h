@@ -16,15 +16,20 @@ struct TransferSection {
 };
 
 // ORVACFG.DAT: seven blocks plus the values derived from them. Entries are 1-based as in the file:
-// index 0 of each vector is unused.
+// index 0 of each vector is unused, except transfer section 0, the pseudo-section "All". Every
+// vector holds its block's maximum number of entries; those the file did not give are empty.
 struct Config {
-  std::vector<std::string> generalSettings;      // block 1, entries 1..50
-  std::vector<std::string> messageBlock;         // block 2, entries 1..30
-  std::vector<TransferSection> transferSections; // block 3, sections 1..26 (index 0 unused)
-  std::vector<FieldDef> userFieldDefs;           // block 4, 1..17
-  std::vector<FieldDef> uploadFieldDefs;         // block 5, 1..6
-  std::vector<std::string> statusLabels;         // block 6, 1..12
-  std::vector<std::string> accessLevelNames;     // block 7, 1..15
+  static constexpr int generalMax = 50, messageMax = 30, sectionMax = 26, userFieldMax = 17,
+                       uploadFieldMax = 6, statusLabelMax = 12, accessLevelMax = 15;
+
+  std::vector<std::string> generalSettings = std::vector<std::string>(generalMax + 1);       // block 1
+  std::vector<std::string> messageBlock = std::vector<std::string>(messageMax + 1);          // block 2
+  std::vector<TransferSection> transferSections =                                            // block 3
+      std::vector<TransferSection>(sectionMax + 1);
+  std::vector<FieldDef> userFieldDefs = std::vector<FieldDef>(userFieldMax + 1);             // block 4
+  std::vector<FieldDef> uploadFieldDefs = std::vector<FieldDef>(uploadFieldMax + 1);         // block 5
+  std::vector<std::string> statusLabels = std::vector<std::string>(statusLabelMax + 1);      // block 6
+  std::vector<std::string> accessLevelNames = std::vector<std::string>(accessLevelMax + 1);  // block 7
 
   // Derived values.
   int comPort = 0;
@@ -33,8 +38,10 @@ struct Config {
   std::string defaultMessageAccess;
   std::string defaultTransferAccess;
   int messagesKept = 0;
+  int postLimit = 0;             // block 2 entry 28: posts allowed per call
   int screenLines = 25;
   bool pagerAlarm = false;
+  bool localAnsi = false;        // entry 27 holds "ON": colour from the start
   bool transferOpen = false;
   int configuredSpeed = 0;
 

@@ -1,0 +1,263 @@
+#include "startup/config_file.h"
+
+#include <optional>
+
+#include "startup/numeric_value.h"
+
+namespace orva {
+
+std::string normaliseSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.back() != ' ') out += c;
+  return out;
+}
+
+std::string configValue(std::string_view text) {
+  const auto equals = text.find('=');
+  return normaliseSpaces(equals == std::string_view::npos ? text : text.substr(equals + 1));
+}
+
+namespace {
+
+// Reads ORVACFG.DAT the way a sequential file is read: whole lines for block 1, fields for the rest.
+// CR LF, a lone CR and a lone LF all end a line (files edited on Linux carry LF only); a Ctrl-Z ends
+// the file as it does on DOS.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view text) : text_(text.substr(0, text.find('\x1a'))) {}
+
+  std::optional<std::string> readLine() {
+    if (pos_ >= text_.size()) return std::nullopt;
+    std::string line;
+    while (pos_ < text_.size() && !atLineEnd()) line += text_[pos_++];
+    skipLineEnd();
+    return line;
+  }
+
+  // Leading blanks and line ends are skipped; a quoted field runs to the closing quote (or the end
+  // of its line), any other to the next comma or line end, with tabs dropped.
+  std::optional<std::string> readTextField() {
+    if (!skipToField()) return std::nullopt;
+    std::string field;
+    if (text_[pos_] == '"') {
+      ++pos_;
+      while (pos_ < text_.size() && text_[pos_] != '"' && !atLineEnd()) field += text_[pos_++];
+      if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
+      // Anything between the closing quote and the delimiter is not part of the field.
+      while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) ++pos_;
+    } else {
+      for (; pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd(); ++pos_)
+        if (text_[pos_] != '\t') field += text_[pos_];
+    }
+    endField();
+    return field;
+  }
+
+  // A number ends at a blank as well; the text is returned unchecked.
+  std::optional<std::string> readNumberField() {
+    if (!skipToField()) return std::nullopt;
+    std::string field;
+    while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != ' ' && text_[pos_] != '\t' &&
+           !atLineEnd())
+      field += text_[pos_++];
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+    if (pos_ < text_.size() && (text_[pos_] == ',' || atLineEnd())) endField();
+    return field;
+  }
+
+  bool skipToField() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || atLineEnd())) ++pos_;
+    return pos_ < text_.size();
+  }
+
+ private:
+  bool atLineEnd() const { return text_[pos_] == '\r' || text_[pos_] == '\n'; }
+  void skipLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  }
+  void endField() {
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == ',') ++pos_;
+    else skipLineEnd();
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+std::size_t index(int entry) { return static_cast<std::size_t>(entry); }
+
+bool isNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') digits = true;
+    else if (text[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return digits;
+}
+
+struct Block {
+  int number;
+  const char* name;
+  int minimum;   // entries the board reads by position and cannot do without
+  int maximum;
+};
+
+constexpr Block generalBlock{1, "general settings", 34, Config::generalMax};
+constexpr Block messageBlock{2, "message bases", 28, Config::messageMax};
+constexpr Block sectionBlock{3, "transfer sections", 0, Config::sectionMax};
+constexpr Block userFieldBlock{4, "user fields", 0, Config::userFieldMax};
+constexpr Block uploadFieldBlock{5, "upload fields", 0, Config::uploadFieldMax};
+constexpr Block statusLabelBlock{6, "status labels", 0, Config::statusLabelMax};
+constexpr Block accessLevelBlock{7, "access level names", 0, Config::accessLevelMax};
+
+// A malformed file: the one line that tells the sysop where.
+struct ConfigError {
+  std::string text;
+};
+
+std::string where(const Block& block) {
+  return "ORVACFG.DAT: block " + std::to_string(block.number) + " (" + block.name + ")";
+}
+std::string where(const Block& block, int entry) {
+  return where(block) + ", entry " + std::to_string(entry);
+}
+
+class BlockParser {
+ public:
+  explicit BlockParser(std::string_view text) : in_(text) {}
+
+  int count(const Block& block) {
+    if (!in_.skipToField()) throw ConfigError{where(block) + ": the file ends before this block."};
+    const std::string line = normaliseSpaces(*in_.readLine());
+    if (!isNumber(line) || line.find_first_of("-.") != std::string::npos)
+      throw ConfigError{where(block) + ": the count \"" + line + "\" is not a whole number."};
+    const int n = wholeValue(line);
+    if (n > block.maximum)
+      throw ConfigError{where(block) + ": " + line + " entries, at most " + std::to_string(block.maximum) +
+                        " are allowed."};
+    if (n < block.minimum)
+      throw ConfigError{where(block) + ": " + line + " entries, at least " + std::to_string(block.minimum) +
+                        " are needed."};
+    return n;
+  }
+
+  std::string line(const Block& block, int entry) {
+    auto line = in_.readLine();
+    if (!line) throw missing(block, entry);
+    return configValue(*line);
+  }
+
+  std::string text(const Block& block, int entry) {
+    auto field = in_.readTextField();
+    if (!field) throw missing(block, entry);
+    return configValue(*field);
+  }
+
+  int number(const Block& block, int entry, const char* what) {
+    auto field = in_.readNumberField();
+    if (!field) throw missing(block, entry);
+    if (!isNumber(*field))
+      throw ConfigError{where(block, entry) + ": the " + what + " \"" + *field + "\" is not a number."};
+    return wholeValue(*field);
+  }
+
+ private:
+  static ConfigError missing(const Block& block, int entry) {
+    return ConfigError{where(block, entry) + ": the file ends before this entry."};
+  }
+
+  FieldReader in_;
+};
+
+int readFieldDefs(BlockParser& p, const Block& block, std::vector<FieldDef>& defs) {
+  const int n = p.count(block);
+  for (int i = 1; i <= n; ++i) {
+    FieldDef& def = defs[index(i)];
+    def.label = p.text(block, i);
+    def.minLength = p.number(block, i, "minimum length");
+    def.maxLength = p.number(block, i, "maximum length");
+  }
+  return n;
+}
+
+int readTexts(BlockParser& p, const Block& block, std::vector<std::string>& texts) {
+  const int n = p.count(block);
+  for (int i = 1; i <= n; ++i) texts[index(i)] = p.text(block, i);
+  return n;
+}
+
+// How many labels each labelled block gave: only those are cut and padded.
+struct LabelCounts {
+  int userFields = 0, uploadFields = 0, statusLabels = 0;
+};
+
+void fit(std::string& label, std::size_t width) {
+  label.resize(width, ' ');
+  label += ": ";
+}
+
+void upperCase(std::string& text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// The values the board takes from the file alone, in the order the board has always derived them.
+void derive(Config& c, const LabelCounts& given) {
+  c.comPort = wholeValue(c.entry(1));
+  c.carrierMask = wholeValue(c.entry(16));
+  c.downloadRatio = numericValue(c.entry(29));
+  // Taken before entries 25 to 32 are upper-cased: the access letters keep their case.
+  c.defaultMessageAccess = c.entry(30);
+  c.defaultTransferAccess = c.entry(31);
+  c.messagesKept = wholeValue(c.messageBlockEntry(27));
+  c.postLimit = wholeValue(c.messageBlockEntry(28));
+  c.screenLines = wholeValue(c.entry(18));
+  for (int i = 1; i <= given.userFields; ++i) fit(c.userFieldDefs[index(i)].label, 10);
+  for (int i = 1; i <= given.uploadFields; ++i) fit(c.uploadFieldDefs[index(i)].label, 11);
+  for (int i = 1; i <= given.statusLabels; ++i) fit(c.statusLabels[index(i)], 11);
+  for (int n = 25; n <= 32; ++n) upperCase(c.entry(n));
+  c.pagerAlarm = c.entry(26).find("ON") != std::string::npos;
+  c.localAnsi = c.entry(27).find("ON") != std::string::npos;
+  c.transferOpen = c.entry(28).find('Y') != std::string::npos;
+  c.configuredSpeed = wholeValue(c.entry(14));
+}
+
+}  // namespace
+
+ConfigParse parseConfiguration(std::string_view fileText) {
+  Config c;
+  LabelCounts given;
+  try {
+    BlockParser p(fileText);
+    const int general = p.count(generalBlock);
+    for (int i = 1; i <= general; ++i) c.entry(i) = p.line(generalBlock, i);
+    const int messages = p.count(messageBlock);
+    for (int i = 1; i <= messages; ++i) c.messageBlock[index(i)] = p.text(messageBlock, i);
+    const int sections = p.count(sectionBlock);
+    for (int i = 1; i <= sections; ++i) {
+      TransferSection& s = c.transferSections[index(i)];
+      s.name = p.text(sectionBlock, i);
+      s.directory = p.text(sectionBlock, i);
+    }
+    given.userFields = readFieldDefs(p, userFieldBlock, c.userFieldDefs);
+    given.uploadFields = readFieldDefs(p, uploadFieldBlock, c.uploadFieldDefs);
+    given.statusLabels = readTexts(p, statusLabelBlock, c.statusLabels);
+    readTexts(p, accessLevelBlock, c.accessLevelNames);
+  } catch (const ConfigError& e) {
+    return e.text;
+  }
+  c.transferSections[0].name = "All";
+  derive(c, given);
+  return c;
+}
+
+}  // namespace orva

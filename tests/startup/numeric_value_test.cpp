@@ -1,0 +1,26 @@
+#include "startup/numeric_value.h"
+
+#include <gtest/gtest.h>
+
+namespace orva {
+namespace {
+
+TEST(NumericValue, ReadsLeadingDigitsLikeTheBoardAlwaysHas) {
+  const struct {
+    const char* text;
+    double value;
+    int whole;
+  } cases[] = {
+      {"", 0, 0},          {"2", 2, 2},           {" 2", 2, 2},         {"  128 ", 128, 128},
+      {"2 rings", 2, 2},   {"COM2", 0, 0},        {"-5", -5, -5},       {"+7", 7, 7},
+      {"2.5", 2.5, 3},     {".5", 0.5, 1},        {"14400", 14400, 14400}, {"12abc", 12, 12},
+      {"- 3", 0, 0},       {"99999999999999", 99999999999999.0, 2147483647},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(wholeValue(c.text), c.whole) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace orva
