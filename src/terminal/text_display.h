@@ -11,5 +11,7 @@ void checkAbortKeys(Board& b);
 void pauseOutput(Board& b);
 void pagePause(Board& b);
 void showAbortHint(Board& b);
+// "Auto pause on." for 1, "Auto Pause off." for 0: the hint line and the toggle command say it.
+const char* autoPauseText(int autoPause);
 
 }  // namespace orva

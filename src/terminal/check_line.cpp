@@ -1,0 +1,32 @@
+#include <string>
+
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "terminal/input.h"
+#include "terminal/key_poll.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+// The watchdog every key-waiting loop calls: the clock, the carrier and the caller's idle time.
+void checkLine(Board& b) {
+  if (!tickClock(b)) {
+    printLocal(b, std::string(doubleLineEnd) + "LOST CARRIER" + lineEnd);
+    throw HangUp{};
+  }
+  InputState& in = b.in;
+  int elapsed = b.time.elapsedSeconds;
+  if (elapsed == in.lastKeySeconds + in.idleLimitSeconds - 60) {
+    beep(b);
+    b.clock().sleep(1);
+  }
+  if (elapsed > in.lastKeySeconds + in.idleLimitSeconds) {
+    // A limit this short is the goodbye chosen with a transfer: the call ends through the logoff.
+    if (in.idleLimitSeconds < 20) throw LogoffAfterTransfer{};
+    printLine(b, "KEY TIMEOUT");
+    beep(b);
+    throw HangUp{};
+  }
+}
+
+}  // namespace orva

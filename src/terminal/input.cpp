@@ -1,0 +1,59 @@
+#include "terminal/input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "startup/board.h"
+#include "terminal/caller_output.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+void flushInput(Board& b) {
+  while (b.console().readKey() >= 0) {
+  }
+  if (b.config.comPort == 0) return;
+  while (b.line().readByte() >= 0) {
+  }
+}
+
+void checkCarrier(Board& b) {
+  if (b.out.localOnly || b.config.comPort == 0) {
+    b.in.carrierUp = true;
+    return;
+  }
+  int mask = b.config.carrierMask;
+  b.in.carrierUp = (b.line().modemStatus() & mask) == mask;
+}
+
+void eraseInput(Board& b) {
+  std::size_t n = b.in.inputText.size();
+  if (n == 0) return;
+  printLocal(b, std::string(n, '\b') + std::string(n + 1, ' ') + std::string(n + 1, '\b'));
+  sendToCaller(b, std::string(n, '\b'));
+}
+
+bool checkNumeric(const Board& b) {
+  const std::string& t = b.in.inputText;
+  return t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void capitaliseWords(std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    bool wordStart = i == 0 || text[i - 1] == ' ';
+    if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!wordStart && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
+void invalidCommand(Board& b) {
+  printLine(b, lineEnd + b.out.colours[1] + "Invalid command. Press ? for help menu.");
+  flushInput(b);
+}
+
+void accessDenied(Board& b) {
+  printLine(b, std::string(lineEnd) + "Sorry, access not authorized.");
+}
+
+}  // namespace orva

@@ -1,0 +1,288 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/keys.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "terminal/call_clock.h"
+#include "terminal/caller_output.h"
+#include "terminal/forbidden_chars.h"
+#include "terminal/input.h"
+#include "terminal/key_poll.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+namespace {
+
+// Where the line reader goes after a key.
+enum class Next {
+  prompt,    // accepted or deleted: redraw the cursor, restart the idle count, wait again
+  wait,      // ignored: wait for the next key
+  restart,   // Ctrl-X / ESC: the line starts over
+  finish,    // ENTER, Ctrl-C, a single key, the word wrap: end the line
+  leave,     // a sysop function key: return at once, options left set
+};
+
+// Upper case for ASCII and for the code page 437 letters that have an upper-case form there.
+unsigned char raiseCase(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  switch (c) {
+    case 0x81: return 0x9A;   // u umlaut
+    case 0x82: return 0x90;   // e acute
+    case 0x84: return 0x8E;   // a umlaut
+    case 0x86: return 0x8F;   // a ring
+    case 0x87: return 0x80;   // c cedilla
+    case 0x91: return 0x92;   // ae
+    case 0x94: return 0x99;   // o umlaut
+    case 0xA4: return 0xA5;   // n tilde
+    default: return c;
+  }
+}
+
+[[noreturn]] void exitFromInput(Board& b) {
+  printLocal(b, std::string(csi) + "0;37;40m");
+  throw ExitBoard{0};
+}
+
+void beginLine(Board& b) {
+  InputState& in = b.in;
+  updateElapsed(b);
+  in.inputText.clear();
+  in.wordLength = 0;
+  in.lastKeySeconds = b.time.elapsedSeconds;
+  if (in.capsLock) in.upperCase = true;
+  in.prefillMode = 0;
+  if (in.carryMode != 0 || !in.carryText.empty()) {
+    if (in.carryMode == 0) in.carryMode = 1;
+    in.inputText = in.carryText;
+    printText(b, b.out.colours[7] + in.inputText);
+    in.carryText.clear();
+    in.prefillMode = in.carryMode;
+    in.carryMode = 0;
+  }
+  if (in.inputMode == 4) {
+    in.forbiddenSet = 2;
+    in.maxLength = 12;
+    in.upperCase = true;
+  }
+}
+
+void promptPoint(Board& b) {
+  printLocal(b, b.out.cursorBlock);
+  updateElapsed(b);
+  b.in.lastKeySeconds = b.time.elapsedSeconds;
+  if (b.out.ansiOn) printText(b, b.out.colours[7]);
+}
+
+KeyPress waitForKey(Board& b) {
+  for (;;) {
+    KeyPress key = takeKey(b);
+    checkLine(b);
+    if (key.present()) return key;
+    waitForKeyOrTick(b);
+  }
+}
+
+void finishLine(Board& b) {
+  printLocal(b, std::string(" \b") + lineEnd);
+  sendToCaller(b, lineEnd);
+  InputState& in = b.in;
+  in.singleKey = false;
+  in.quoteToApostrophe = false;
+  in.inputMode = 0;
+  in.upperCase = false;
+  in.capitaliseFirst = false;
+  in.forbiddenSet = 0;
+  in.maxLength = 0;
+}
+
+Next deleteLast(Board& b) {
+  InputState& in = b.in;
+  if (!in.inputText.empty()) {
+    in.inputText.pop_back();
+    printLocal(b, b.out.localErase);
+    sendToCaller(b, b.out.remoteBackspace);
+  }
+  in.wordLength = std::max(0, in.wordLength - 1);
+  in.prefillMode = 0;
+  return Next::prompt;
+}
+
+void tabToNextStop(Board& b) {
+  std::string blanks(8 - b.console().screen().cursorColumn() % 8, ' ');
+  printLocal(b, blanks + b.out.cursorBlock);
+  sendToCaller(b, blanks);
+  b.in.inputText += blanks;
+}
+
+// Editing and control keys of a line (not of a single-key prompt). Returns nothing when the key
+// goes on to the common rules.
+std::optional<Next> lineKey(Board& b, const KeyPress& key, int& c) {
+  InputState& in = b.in;
+  if (in.fileMenuMode) {
+    in.maxLength = 8;
+    if (c == '?') {
+      in.inputText = "?";
+      printText(b, "?");
+      return Next::finish;
+    }
+  }
+  if (!key.extended && forbiddenChars(in.forbiddenSet).find(static_cast<char>(c)) != std::string_view::npos) {
+    beep(b);
+    return Next::wait;
+  }
+  if (c == 8 || c == 127) return deleteLast(b);
+  // Typing replaces an editable default; a function or cursor key is not typing.
+  if (!key.extended) {
+    if (in.prefillMode == 1 && c != 13 && c != ' ' && c != 3) {
+      eraseInput(b);
+      in.inputText.clear();
+    }
+    in.prefillMode = 0;
+  }
+  if (in.quoteToApostrophe && c == '"') c = '\'';
+  switch (c) {
+    case 3:
+      in.inputText = "\x03";
+      return Next::finish;
+    case 9:
+      if (in.inputText.size() < 60 && in.maxLength == 0) {
+        tabToNextStop(b);
+        return Next::wait;
+      }
+      break;
+    case 12:
+      in.upperCase = false;
+      in.capsLock = false;
+      break;
+    case 21:
+      if (!key.fromCaller) {
+        in.upperCase = true;
+        in.capsLock = true;
+      }
+      break;
+    case 24:
+    case 27:
+      eraseInput(b);
+      return Next::restart;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+// File-name rules: at most 8 characters, one ".", at most 3 after it; the "." comes by itself
+// before a ninth character (not in the text menu, whose names have no extension).
+bool fileNameRefuses(Board& b, unsigned char ch) {
+  InputState& in = b.in;
+  std::string& t = in.inputText;
+  std::size_t n = t.size();
+  std::size_t dot = t.find('.');
+  bool hasDot = dot != std::string::npos;
+  if (ch == '.' && (n == 0 || n > 8 || hasDot)) return true;
+  if (hasDot && n > dot + 3) return true;
+  if (n == 8 && !hasDot && ch != '.' && !in.fileMenuMode) {
+    t += '.';
+    printText(b, ".");
+  }
+  return false;
+}
+
+void wrapWord(Board& b) {
+  InputState& in = b.in;
+  std::string& t = in.inputText;
+  std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(in.wordLength), t.size());
+  in.carryText = t.substr(t.size() - k);
+  t.erase(t.size() - k);
+  in.carryMode = 2;
+  printText(b, std::string(k, '\b'));
+  printLocal(b, std::string(k, ' '));
+}
+
+Next handleKey(Board& b, const KeyPress& key) {
+  InputState& in = b.in;
+  if (key.extended && key.scan == keys::AltF10) exitFromInput(b);
+  int c = key.code;
+  if (!in.singleKey) {
+    if (std::optional<Next> next = lineKey(b, key, c)) return *next;
+  }
+  if (key.extended && key.scan >= keys::F1 && key.scan <= keys::F10) {
+    sysopKey(b, key.scan);
+    return Next::leave;
+  }
+  if (c == 13) return Next::finish;
+  std::string& t = in.inputText;
+  if (in.maxLength != 0 && static_cast<int>(t.size()) >= in.maxLength) {
+    beep(b);
+    return Next::wait;
+  }
+  auto ch = static_cast<unsigned char>(c);
+  if (in.upperCase) {
+    ch = raiseCase(ch);
+    in.capitaliseFirst = false;
+  } else if (in.capitaliseFirst && ch >= 'a' && ch <= 'z' && (t.empty() || t.back() == ' ')) {
+    ch = raiseCase(ch);
+  }
+  if (ch < 32 || (ch > 126 && !b.out.ansiOn)) return Next::wait;
+
+  if (in.inputMode == 1 || (in.inputMode == 2 && t.find(';') != std::string::npos)) {
+    printText(b, "_");
+  } else {
+    if (in.inputMode == 4 && fileNameRefuses(b, ch)) {
+      beep(b);
+      return Next::wait;
+    }
+    if (in.inputMode == 3 && t.size() == 3 && ch != '-') {
+      t += '-';
+      printText(b, "-");
+    }
+    printText(b, std::string(1, static_cast<char>(ch)));
+    if (in.singleKey) {
+      t = std::string(1, static_cast<char>(ch));
+      return Next::finish;
+    }
+  }
+  t += static_cast<char>(ch);
+  in.wordLength += 1;
+  if (in.wordLength > 20 || ch == ' ') in.wordLength = 0;
+  if (t.size() >= 69) {
+    wrapWord(b);
+    return Next::finish;
+  }
+  return Next::prompt;
+}
+
+}  // namespace
+
+void inputLine(Board& b) {
+  drawStatusLine(b);
+  beginLine(b);
+  Next next = Next::prompt;
+  for (;;) {
+    if (next == Next::prompt) promptPoint(b);
+    next = handleKey(b, waitForKey(b));
+    switch (next) {
+      case Next::restart:
+        beginLine(b);
+        next = Next::prompt;
+        break;
+      case Next::finish:
+        finishLine(b);
+        return;
+      case Next::leave:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+void inputKey(Board& b) {
+  b.in.upperCase = true;
+  b.in.singleKey = true;
+  inputLine(b);
+}
+
+}  // namespace orva

@@ -1,0 +1,71 @@
+#include "terminal/key_poll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/keys.h"
+#include "startup/board.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+namespace {
+
+KeyPress callerKey(Board& b) {
+  KeyPress k;
+  if (b.config.comPort == 0) return k;
+  int c = b.line().readByte();
+  if (c >= 0) {
+    k.code = c;
+    k.fromCaller = true;
+  }
+  return k;
+}
+
+KeyPress localKey(Board& b) {
+  KeyPress k;
+  int c = b.console().readKey();
+  if (c < 0) return k;
+  k.code = c;
+  if (c == keys::extendedPrefix) {
+    k.extended = true;
+    k.scan = std::max(0, b.console().readKey());
+  }
+  return k;
+}
+
+}  // namespace
+
+KeyPress takeKey(Board& b, KeyOrder order) {
+  if (order == KeyOrder::callerFirst) {
+    KeyPress caller = callerKey(b);
+    KeyPress local = localKey(b);
+    return caller.present() ? caller : local;
+  }
+  KeyPress local = localKey(b);
+  KeyPress caller = callerKey(b);
+  return local.present() ? local : caller;
+}
+
+bool tickClock(Board& b) {
+  updateElapsed(b);
+  char seconds[8];
+  std::snprintf(seconds, sizeof seconds, "%02d", ((b.time.elapsedSeconds % 60) + 60) % 60);
+  if (b.out.secondsShown == seconds) return true;
+  drawClock(b);
+  checkCarrier(b);
+  return b.in.carrierUp;
+}
+
+void waitForKeyOrTick(Board& b) {
+  // The elapsed seconds are the clock reading rounded, so the next second of the call begins
+  // half a second past a whole one.
+  double x = b.clock().secondsSinceMidnight() - b.time.callStart + b.time.midnightCarry;
+  double toNext = std::floor(x + 0.5) + 0.5 - x;
+  b.os.waitForInput(std::clamp(toNext + 0.001, 0.001, 1.0));
+}
+
+}  // namespace orva

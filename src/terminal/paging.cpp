@@ -1,0 +1,94 @@
+#include <string>
+
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "terminal/call_clock.h"
+#include "terminal/caller_output.h"
+#include "terminal/input.h"
+#include "terminal/key_poll.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+
+namespace orva {
+
+namespace {
+
+bool isAbortKey(int c) { return c == ' ' || c == 'a' || c == 'A'; }
+
+}  // namespace
+
+void checkAbortKeys(Board& b) {
+  DisplayState& d = b.display;
+  d.nextMessageTaken = false;
+  d.outputAborted = false;
+  KeyPress key = takeKey(b);
+  if (!key.present()) return;
+  int c = key.code;
+  if (isAbortKey(c) || c == 3) {
+    d.outputAborted = true;
+    d.pageLineCount = 0;
+    printLine(b, b.out.abortedText);
+  }
+  if (d.nextMessageAllowed && (c == 13 || c == 'n' || c == 'N' || c == 25)) {
+    d.nextMessageTaken = true;
+    d.nextMessageAllowed = false;
+    d.pageLineCount = 0;
+    printLine(b, std::string(lineEnd) + "[NEXT MESSAGE]");
+  }
+  if (c == 19 || c == 's' || c == 'S' || c == '*') pauseOutput(b);
+  flushInput(b);
+}
+
+void pauseOutput(Board& b) {
+  updateElapsed(b);
+  const int start = b.time.elapsedSeconds;
+  for (;;) {
+    if (!tickClock(b)) throw HangUp{};
+    if (takeKey(b).present()) return;
+    if (b.time.elapsedSeconds - start >= 60) return;
+    waitForKeyOrTick(b);
+  }
+}
+
+void pagePause(Board& b) {
+  DisplayState& d = b.display;
+  d.pageLineCount += 1;
+  if (d.autoPause == 0 || d.pageLineCount < d.pageLength) return;
+
+  drawStatusLine(b);
+  const std::string& prompt = b.config.morePrompt();
+  std::string promptColour = b.out.ansiOn ? std::string(csi) + "0;1;37;44m" : "";
+  printText(b, promptColour + prompt + b.out.colours[6]);
+  printLocal(b, b.out.cursorBlock);
+  updateElapsed(b);
+  const int start = b.time.elapsedSeconds;
+  d.outputAborted = false;
+
+  int answer = -1;
+  for (;;) {
+    if (!tickClock(b)) throw HangUp{};
+    KeyPress key = takeKey(b, KeyOrder::localFirst);
+    int c = key.code;
+    if (c == 13 || c == 10 || isAbortKey(c)) {
+      answer = c;
+      break;
+    }
+    if (b.time.elapsedSeconds - start >= 180) break;
+    if (!key.present()) waitForKeyOrTick(b);
+  }
+
+  d.pageLineCount = 1;
+  if (isAbortKey(answer)) d.outputAborted = true;
+  std::string localWipe;
+  std::string callerWipe;
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    localWipe += b.out.localErase;
+    callerWipe += b.out.remoteBackspace;
+  }
+  printLocal(b, localWipe);
+  sendToCaller(b, callerWipe);
+  printLocal(b, " \b" + b.out.colours[6]);
+  if (d.outputAborted) printLine(b, b.out.abortedText);
+}
+
+}  // namespace orva

@@ -1,0 +1,70 @@
+#include <string>
+
+#include "platform/keys.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+void sysopKey(Board& b, int scanCode) {
+  InputState& in = b.in;
+  switch (scanCode) {
+    case keys::F1:
+      if (in.singleKey) {
+        // The waiting menu sees chatPending and starts the chat itself.
+        in.chatPending = true;
+        in.singleKey = false;
+        return;
+      }
+      chat(b);
+      return;
+    case keys::F2:
+      printLine(b, std::string(" ") + doubleLineEnd + sysopName + " OFFLINE.");
+      // Only a running chat has time to give back: haltStart may be left from an earlier halt.
+      if (in.inChat) creditHaltedTime(b);
+      in.inChat = false;
+      in.chatDone = true;
+      in.chatPending = false;
+      return;
+    case keys::F3:
+      printLine(b, " ");
+      in.inChat = false;
+      throw SysopMenuJump{};
+    case keys::F9:
+      printLocal(b, std::string(" \b") + lineEnd);
+      throw HangUp{};
+    case keys::F10:
+      b.line().close();
+      b.modem.channelOpen = false;
+      throw RestartBoard{};
+    default:
+      return;
+  }
+}
+
+void chat(Board& b) {
+  InputState& in = b.in;
+  if (in.inChat) return;
+  printLine(b, " ");
+  b.out.chatRequested = false;
+  in.forbiddenSet = 0;
+  in.maxLength = 0;
+  in.fileMenuMode = false;
+  in.upperCase = false;
+  in.inputMode = 0;
+  updateElapsed(b);
+  b.time.haltStart = b.time.elapsedSeconds;
+  in.inChat = true;
+  printLine(b, lineEnd + std::string(sysopName) + " OnLine: " + lineEnd);
+  in.capsLock = false;
+  in.chatDone = false;
+  in.capitaliseFirst = false;
+  in.upperCase = false;
+  while (!in.chatDone) inputLine(b);
+  in.chatDone = false;
+}
+
+}  // namespace orva

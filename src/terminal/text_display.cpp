@@ -1,0 +1,88 @@
+#include "terminal/text_display.h"
+
+#include <string>
+#include <vector>
+
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/error_trap.h"
+#include "startup/modem.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "platform/dos_error.h"
+
+namespace orva {
+
+namespace {
+
+// A DOS text file ends at its first Ctrl-Z; what follows (padding, a SAUCE record) is not text.
+void cutAtEndOfFileMark(std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::size_t mark = lines[i].find('\x1a');
+    if (mark == std::string::npos) continue;
+    lines[i].erase(mark);
+    lines.resize(lines[i].empty() ? i : i + 1);
+    return;
+  }
+}
+
+}  // namespace
+
+const char* autoPauseText(int autoPause) {
+  return autoPause == 1 ? "Auto pause on." : "Auto Pause off.";
+}
+
+void showTextFile(Board& b, const std::string& name) {
+  b.display.displayFile = name;
+  showTextFile(b);
+}
+
+void showTextFile(Board& b) {
+  DisplayState& d = b.display;
+  d.pageLineCount = 1;
+  d.outputAborted = false;
+  b.lastError = 0;
+  for (char& c : d.displayFile) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  printLine(b, b.out.colours[6]);
+  std::vector<std::string> lines;
+  bool opened = guarded(b, [&] { lines = b.files().readLines(d.displayFile); });
+  if (b.lastError == dosErrors::fileNotFound) {
+    if (b.in.fileMenuMode) {
+      printLine(b, "Sorry, that text file cannot be found.");
+    } else {
+      printLine(b, "\"" + d.displayFile + "\" file not found.");
+    }
+  } else if (b.lastError == dosErrors::badFileName) {
+    printLine(b, "Bad file name.");
+  }
+  if (!opened || b.lastError != 0) {
+    d.outputAborted = true;
+    return;
+  }
+  cutAtEndOfFileMark(lines);
+  for (const std::string& line : lines) {
+    if (d.outputAborted) break;
+    printPagedLine(b, line);
+    if (!d.outputAborted) pagePause(b);
+  }
+}
+
+void printPagedLine(Board& b, const std::string& line) {
+  checkAbortKeys(b);
+  if (b.display.outputAborted || b.display.nextMessageTaken) return;
+  printLine(b, line);
+  if (!b.out.localOnly) {
+    waitLineStatus(b);
+    checkCarrier(b);
+    if (!b.in.carrierUp) throw HangUp{};
+  }
+  checkAbortKeys(b);
+}
+
+void showAbortHint(Board& b) {
+  printLine(b, std::string(" - Press SPACE to ABORT - ") + autoPauseText(b.display.autoPause));
+}
+
+}  // namespace orva
