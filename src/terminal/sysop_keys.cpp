@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
+#include "startup/modem.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -37,8 +38,7 @@ void sysopKey(Board& b, int scanCode) {
       printLocal(b, std::string(" \b") + lineEnd);
       throw HangUp{};
     case keys::F10:
-      b.line().close();
-      b.modem.channelOpen = false;
+      closeComPort(b);
       throw RestartBoard{};
     default:
       return;
