@@ -1,6 +1,5 @@
 #include "terminal/input.h"
 
-#include <algorithm>
 #include <string>
 
 #include "startup/board.h"
@@ -31,20 +30,6 @@ void eraseInput(Board& b) {
   if (n == 0) return;
   printLocal(b, std::string(n, '\b') + std::string(n + 1, ' ') + std::string(n + 1, '\b'));
   sendToCaller(b, std::string(n, '\b'));
-}
-
-bool checkNumeric(const Board& b) {
-  const std::string& t = b.in.inputText;
-  return t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-void capitaliseWords(std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char& c = text[i];
-    bool wordStart = i == 0 || text[i - 1] == ' ';
-    if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!wordStart && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
 }
 
 void invalidCommand(Board& b) {

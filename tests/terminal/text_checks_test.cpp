@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal/forbidden_chars.h"
+#include "terminal/input.h"
+
+namespace orva {
+namespace {
+
+TEST(CapitaliseWords, RaisesWordStartsAndLowersTheRest) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"ada lovelace", "Ada Lovelace"},
+      {"ADA LOVELACE", "Ada Lovelace"},
+      {"mCdONALD", "Mcdonald"},
+      {"  two  blanks", "  Two  Blanks"},
+      {"o'brien-smith", "O'brien-smith"},
+      {"", ""},
+      {"x", "X"},
+      {"1st place", "1st Place"},
+  };
+  for (Case c : cases) {
+    capitaliseWords(c.in);
+    EXPECT_EQ(c.in, c.out);
+  }
+}
+
+TEST(ForbiddenChars, SetTwoAddsBlankAndHashToSetOne) {
+  EXPECT_EQ(forbiddenChars(0), "");
+  EXPECT_EQ(forbiddenChars(1).size(), 28u);
+  EXPECT_EQ(forbiddenChars(2).size(), 30u);
+  for (char c : std::string("\\/,?*!@$%^&()+={}[]:;'<>|`~\"")) {
+    EXPECT_NE(forbiddenChars(1).find(c), std::string_view::npos) << c;
+    EXPECT_NE(forbiddenChars(2).find(c), std::string_view::npos) << c;
+  }
+  for (char c : std::string(" #")) {
+    EXPECT_EQ(forbiddenChars(1).find(c), std::string_view::npos) << c;
+    EXPECT_NE(forbiddenChars(2).find(c), std::string_view::npos) << c;
+  }
+  for (char c : std::string(".-_0aZ")) EXPECT_EQ(forbiddenChars(2).find(c), std::string_view::npos) << c;
+}
+
+}  // namespace
+}  // namespace orva
