@@ -28,6 +28,7 @@ struct Board {
   Platform& os;
   std::string commandLine;   // upper-cased at start
   int lastError = 0;
+  bool mainMenuActive = false;   // the main menu loop runs: errors 11 and 52 may go back to it
 
   Config config;
   ModemState modem;

@@ -4,7 +4,7 @@
 namespace orva {
 
 struct RestartBoard {};          // caught by the pass loop: a fresh Board, from the top
-struct ExitBoard {               // caught in main: restore the terminal, end the process
+struct ExitBoard {               // caught by the pass loop, which returns the status to main
   int status = 0;
 };
 struct MainMenuRecovery {};      // caught by the main menu loop (error numbers 11 and 52)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace orva {
 struct Board;
@@ -12,5 +13,22 @@ void errorTrap(Board& b, int number);
 // Runs a file or device step under the trap: a DosError it throws goes to errorTrap. Returns true
 // when the step succeeded. (Error 55 retries the step, as the trap says.)
 bool guarded(Board& b, const std::function<void()>& step);
+
+// Held by the main menu loop while it runs, so that errors 11 and 52 go back to it; with no main
+// menu to go back to (before a logon, during the hang-up) they are fatal like any other number.
+class MainMenuScope {
+ public:
+  explicit MainMenuScope(Board& b);
+  ~MainMenuScope();
+  MainMenuScope(const MainMenuScope&) = delete;
+  MainMenuScope& operator=(const MainMenuScope&) = delete;
+
+ private:
+  Board& b_;
+  bool outer_;
+};
+
+// ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
 
 }  // namespace orva

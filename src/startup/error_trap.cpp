@@ -1,0 +1,94 @@
+#include "startup/error_trap.h"
+
+#include "platform/dos_error.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/modem.h"
+#include "startup/start_board.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+namespace {
+
+// A step that keeps finding its file open is given up after this many tries instead of for ever.
+constexpr int openRetries = 10;
+
+// Whatever the caller sent while the buffer overflowed is of no use any more.
+void discardLineInput(Board& b) {
+  while (b.line().readByte() != -1) {
+  }
+}
+
+[[noreturn]] void fatalError(Board& b, int number) {
+  const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
+                           "System must reset (hang-up) to recover. ";
+  printLine(b, std::string(lineEnd) + text);
+  b.clock().sleep(5);
+  const std::string line =
+      errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
+  try {
+    b.files().append("ERROR.LOG", line);
+  } catch (const DosError&) {
+    // A log that cannot be written must not stop the restart that recovers the board.
+  }
+  restartBoard(b);
+}
+
+}  // namespace
+
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
+  return "Error -" + numberItem(number) + "at " + time + " on " + date + " - " +
+         (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+}
+
+void errorTrap(Board& b, int number) {
+  b.lastError = number;
+  switch (number) {
+    case dosErrors::divisionByZero:
+      if (!b.mainMenuActive) fatalError(b, number);
+      printLine(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
+      throw MainMenuRecovery{};
+    case dosErrors::deviceTimeout:
+      b.clock().sleep(0.2);
+      return;
+    case dosErrors::badFileNumber:
+      // Files are never left open between steps, so there are no data file slots to close.
+      if (!b.mainMenuActive) fatalError(b, number);
+      printLine(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
+      throw MainMenuRecovery{};
+    case dosErrors::fileNotFound:
+    case dosErrors::fileAlreadyOpen:   // guarded retries the step
+    case dosErrors::fileAlreadyExists:
+    case dosErrors::badFileName:
+      return;
+    case dosErrors::deviceIo:
+      openComPort(b);
+      return;
+    case dosErrors::bufferOverflow:
+      discardLineInput(b);
+      return;
+    case dosErrors::pathNotFound:
+      printLine(b, std::string(lineEnd) + "Path not found.");
+      return;
+    default:
+      fatalError(b, number);
+  }
+}
+
+bool guarded(Board& b, const std::function<void()>& step) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      step();
+      return true;
+    } catch (const DosError& e) {
+      errorTrap(b, e.number);
+      if (e.number != dosErrors::fileAlreadyOpen || attempt == openRetries) return false;
+    }
+  }
+}
+
+MainMenuScope::MainMenuScope(Board& b) : b_(b), outer_(b.mainMenuActive) { b_.mainMenuActive = true; }
+MainMenuScope::~MainMenuScope() { b_.mainMenuActive = outer_; }
+
+}  // namespace orva

@@ -1,0 +1,44 @@
+#include <string>
+#include <variant>
+
+#include "platform/dos_error.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/config_file.h"
+#include "startup/error_trap.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+namespace {
+
+[[noreturn]] void cannotStart(Board& b, const std::string& why) {
+  printLocal(b, why + lineEnd);
+  b.console().beep();
+  throw ExitBoard{1};
+}
+
+}  // namespace
+
+void loadConfiguration(Board& b) {
+  std::string text;
+  b.lastError = 0;
+  guarded(b, [&] { text = b.files().readAll("ORVACFG.DAT"); });
+  if (b.lastError == dosErrors::fileNotFound)
+    cannotStart(b, "ORVACFG.DAT file not found. This file is required to run ORVANET.");
+  ConfigParse parse = parseConfiguration(text);
+  if (auto* error = std::get_if<std::string>(&parse)) cannotStart(b, *error);
+  b.config = std::move(std::get<Config>(parse));
+  // What the rest of the pass takes from the file, beside the configuration itself.
+  b.time.timeLimitMinutes = b.config.dailyTimeLimit();
+  b.postsLeft = b.config.postLimit;
+  b.display.pageLength = 22;
+  b.user.currentRecord[3] = b.config.boardCity();
+  b.user.currentRecord[4] = b.config.boardState();
+  if (b.config.localAnsi) {
+    b.out.ansiOn = true;
+    buildColours(b);
+  }
+}
+
+}  // namespace orva

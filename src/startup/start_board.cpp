@@ -1,0 +1,115 @@
+#include "startup/start_board.h"
+
+#include "platform/dos_error.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/config_file.h"
+#include "startup/error_trap.h"
+#include "startup/modem.h"
+#include "startup/numeric_value.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+#include "users/hang_up.h"
+
+namespace orva {
+
+namespace {
+
+std::string upperCased(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + csi + "2J"); }
+
+// What every pass starts from before the configuration is read.
+void setStartValues(Board& b) {
+  b.time.callStart = b.clock().secondsSinceMidnight();
+  b.user.currentRecord[7] = "Keyboard";
+  b.out.ansiOn = false;
+  buildColours(b);
+}
+
+void applyCommandLine(Board& b) {
+  b.config.comPort = commandLineComPort(b.commandLine, b.config.comPort);
+  b.out.localOnly = b.config.comPort == 0;
+}
+
+void runStartupCommand(Board& b) {
+  const std::string& command = b.config.startupCommand();
+  if (command == "NONE") return;
+  guarded(b, [&] { b.os.shell().run(command, b.files().currentDirectory()); });
+}
+
+void drawBanner(Board& b) {
+  printLocal(b, std::string(csi) + "H" + csi + "0;1;7;37;40m" + std::string(80, ' ') + csi + "1;7H ORVANET " +
+                    versionText + ", Update: " + updateDateText + ". ORVANET written by " + authorCredit + "." +
+                    csi + "0;1;36;40m" + lineEnd);
+}
+
+// One pass from the top: start-up, then the wait for a call and the session it leads to.
+void startBoard(Board& b) {
+  resetConsole(b);
+  setStartValues(b);
+  loadConfiguration(b);
+  applyCommandLine(b);
+  runStartupCommand(b);
+  drawBanner(b);
+  b.clock().sleep(1);
+  openComPort(b);
+  resetAndInitModem(b);
+  waitForCall(b);
+}
+
+// The end-of-call exit is caught around the whole pass, the hang-up it leads to may itself end in
+// the daily event, and a file or device failure nobody trapped is the error trap's.
+void runPass(Board& b) {
+  try {
+    try {
+      try {
+        startBoard(b);
+      } catch (const HangUp&) {
+        hangUp(b);
+      }
+    } catch (const DosError& e) {
+      errorTrap(b, e.number);
+      restartBoard(b);
+    }
+  } catch (const RunDailyEvent&) {
+    runDailyEvent(b);
+    restartBoard(b);
+  }
+}
+
+}  // namespace
+
+int commandLineComPort(const std::string& commandLine, int configuredPort) {
+  const std::string line = upperCased(commandLine);
+  if (line.find('L') != std::string::npos) return 0;
+  if (numericValue(line) > 0) return wholeValue(line);
+  return configuredPort;
+}
+
+void exitBoard(Board&, int status) { throw ExitBoard{status}; }
+
+void restartBoard(Board& b) {
+  closeComPort(b);
+  throw RestartBoard{};
+}
+
+int runBoard(Platform& platform, const std::string& commandLine) {
+  for (;;) {
+    platform.passStarting();
+    Board b(platform, upperCased(commandLine));
+    try {
+      runPass(b);
+    } catch (const RestartBoard&) {
+    } catch (const ExitBoard& exit) {
+      printLocal(b, std::string(csi) + "0;37;40m");
+      return exit.status;
+    }
+  }
+}
+
+}  // namespace orva

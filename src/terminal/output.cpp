@@ -1,0 +1,113 @@
+#include "terminal/output.h"
+
+#include <string>
+
+#include "startup/board.h"
+#include "terminal/call_clock.h"
+
+namespace orva {
+
+void printText(Board& b, std::string_view s) {
+  b.console().write(s);
+  if (!b.out.localOnly) b.line().write(s);
+}
+
+void printLine(Board& b, std::string_view s) {
+  std::string text(s);
+  text += lineEnd;
+  printText(b, text);
+}
+
+void printLocal(Board& b, std::string_view s) { b.console().write(s); }
+
+void beep(Board& b) {
+  // During a call the bell is the caller's; the sysop is not disturbed by it.
+  if (b.out.localOnly) b.console().beep();
+  else b.line().write("\x07");
+}
+
+int centreColumn(std::string_view text) {
+  const int pad = (80 - static_cast<int>(text.size())) / 2;
+  return pad > 0 ? pad : 0;
+}
+
+std::string numberItem(long long n) { return numberText(n) + " "; }
+
+std::string numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+void buildColours(Board& b) {
+  OutputState& o = b.out;
+  for (int i = 0; i < 18; ++i) o.colours[i].clear();
+  if (o.ansiOn) {
+    for (int i = 0; i <= 7; ++i) {
+      o.colours[i] = std::string(csi) + "0;1;" + std::to_string(30 + i) + ";40m";
+      o.colours[10 + i] = std::string(csi) + "0;" + std::to_string(30 + i) + ";40m";
+    }
+  }
+  o.ansiSuffix = o.ansiOn ? ".ANS" : "";
+  o.dividerChar = o.ansiOn ? "\xC4" : "-";
+  o.cursorBlock = o.colours[7] + "\xDB\b";
+  o.localErase = " \b\b \b" + o.cursorBlock;
+  o.remoteBackspace = "\b";
+  o.nameTooText = std::string(lineEnd) + o.colours[1] + "The name you entered is too ";
+  o.correctPrompt = std::string(lineEnd) + o.colours[2] + "Correct (Y/n/abort)? ";
+  o.abortedText = std::string(lineEnd) + o.colours[1] + "[ABORTED]";
+  o.yesDefaultTail = o.colours[2] + " (Y/n)? " + o.colours[7];
+  o.noDefaultTail = o.colours[1] + " (N/y)? " + o.colours[7];
+  o.lengthTooText = o.colours[1] + "The length of the entered data is too ";
+}
+
+void buildHeaderLabels(Board& b) {
+  const char* const labels[] = {"To  : ", "From: ", "Subj: ", "Date: "};
+  for (int i = 1; i <= 4; ++i) b.out.headerLabel[i] = b.out.colours[6] + labels[i - 1] + b.out.colours[7];
+}
+
+void drawBar(Board& b) {
+  printLocal(b, std::string(csi) + "0;1;34;40m" + std::string(80, '\xDB') + csi + "0;1;36m");
+}
+
+void drawStatusLine(Board& b) {
+  CurrentUser& u = b.user;
+  if (u.currentUserName.empty()) u.currentUserName = "Unknown";
+  std::string phone = u.currentRecord[7];
+  if (!u.currentRecord[6].empty()) phone = u.currentRecord[6] + "-" + phone;
+  updateDateTime(b);
+  std::string text = u.currentUserName + " : " + u.currentRecord[3] + ", " + u.currentRecord[4] + " : " + phone +
+                     " : " + b.time.todayText;
+  if (b.out.chatRequested) text = "!CHAT! " + text;
+  const std::string pad(static_cast<std::size_t>(centreColumn(text)), ' ');
+  const std::string row = (pad + text + pad).substr(0, 80);
+  printLocal(b, std::string(csi) + "s" + csi + "1;1H" + csi + "0;30;47m" + row + csi + "0;1;36;40m" + csi + "u");
+  b.out.statusLineShown = true;
+}
+
+void drawClock(Board& b) {
+  updateElapsed(b);
+  const int minutes = b.time.elapsedSeconds / 60;
+  const int seconds = b.time.elapsedSeconds % 60;
+  const std::string twoDigits = (seconds < 10 ? "0" : "") + std::to_string(seconds);
+  std::string text = std::string(csi) + "0;30;47m" + std::to_string(minutes) + ":" + twoDigits + csi +
+                     "0;1;36;40m" + csi + "u";
+  // ANSI callers' screens are restored in bright white rather than cyan.
+  if (b.out.ansiOn)
+    for (auto at = text.find(";36"); at != std::string::npos; at = text.find(";36", at + 3)) text[at + 2] = '7';
+  printLocal(b, std::string(csi) + "s" + csi + "1;73H" + text);
+  b.out.secondsShown = twoDigits;
+}
+
+namespace {
+// Carrier as the modem status register shows it through carrierMask.
+bool carrierPresent(Board& b) {
+  const int mask = b.config.carrierMask;
+  return (b.line().modemStatus() & mask) == mask;
+}
+}  // namespace
+
+void clearScreen(Board& b) {
+  printLocal(b, std::string(csi) + "2;1H" + csi + "0;1;36;40m" + csi + "2J" + lineEnd);
+  if (!b.out.localOnly && b.config.comPort > 0 && carrierPresent(b))
+    b.line().write(std::string("\r\n\f") + std::string(10, '\0'));
+  if (b.out.statusLineShown) drawStatusLine(b);
+}
+
+}  // namespace orva
