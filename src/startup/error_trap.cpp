@@ -5,6 +5,7 @@
 #include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "startup/start_board.h"
+#include "terminal/input.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -13,12 +14,6 @@ namespace {
 
 // A step that keeps finding its file open is given up after this many tries instead of for ever.
 constexpr int openRetries = 10;
-
-// Whatever the caller sent while the buffer overflowed is of no use any more.
-void discardLineInput(Board& b) {
-  while (b.line().readByte() != -1) {
-  }
-}
 
 [[noreturn]] void fatalError(Board& b, int number) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
@@ -66,7 +61,7 @@ void errorTrap(Board& b, int number) {
       openComPort(b);
       return;
     case dosErrors::bufferOverflow:
-      discardLineInput(b);
+      flushInput(b);
       return;
     case dosErrors::pathNotFound:
       printLine(b, std::string(lineEnd) + "Path not found.");

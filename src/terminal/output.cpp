@@ -4,6 +4,7 @@
 
 #include "startup/board.h"
 #include "terminal/call_clock.h"
+#include "terminal/input.h"
 
 namespace orva {
 
@@ -95,18 +96,12 @@ void drawClock(Board& b) {
   b.out.secondsShown = twoDigits;
 }
 
-namespace {
-// Carrier as the modem status register shows it through carrierMask.
-bool carrierPresent(Board& b) {
-  const int mask = b.config.carrierMask;
-  return (b.line().modemStatus() & mask) == mask;
-}
-}  // namespace
-
 void clearScreen(Board& b) {
   printLocal(b, std::string(csi) + "2;1H" + csi + "0;1;36;40m" + csi + "2J" + lineEnd);
-  if (!b.out.localOnly && b.config.comPort > 0 && carrierPresent(b))
-    b.line().write(std::string("\r\n\f") + std::string(10, '\0'));
+  if (!b.out.localOnly && b.config.comPort > 0) {
+    checkCarrier(b);
+    if (b.in.carrierUp) b.line().write(std::string("\r\n\f") + std::string(10, '\0'));
+  }
   if (b.out.statusLineShown) drawStatusLine(b);
 }
 
