@@ -6,7 +6,6 @@
 #include "startup/config_file.h"
 #include "startup/error_trap.h"
 #include "startup/modem.h"
-#include "startup/numeric_value.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "users/hang_up.h"
@@ -14,12 +13,6 @@
 namespace orva {
 
 namespace {
-
-std::string upperCased(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
 
 void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + csi + "2J"); }
 
@@ -83,20 +76,6 @@ void runPass(Board& b) {
 }
 
 }  // namespace
-
-int commandLineComPort(const std::string& commandLine, int configuredPort) {
-  const std::string line = upperCased(commandLine);
-  if (line.find('L') != std::string::npos) return 0;
-  if (numericValue(line) > 0) return wholeValue(line);
-  return configuredPort;
-}
-
-void exitBoard(Board&, int status) { throw ExitBoard{status}; }
-
-void restartBoard(Board& b) {
-  closeComPort(b);
-  throw RestartBoard{};
-}
 
 int runBoard(Platform& platform, const std::string& commandLine) {
   for (;;) {

@@ -17,5 +17,6 @@ int runBoard(Platform& platform, const std::string& commandLine);
 // The COM port a command line selects: "L" anywhere (any case) means local mode, 0; otherwise its
 // numeric value when that is positive; otherwise the configured port.
 int commandLineComPort(const std::string& commandLine, int configuredPort);
+std::string upperCased(std::string commandLine);
 
 }  // namespace orva

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal/output.h"
+
+namespace orva {
+namespace {
+
+TEST(NumberText, ListItemsCarryBothBlanksTextTheLeadingOneOnly) {
+  EXPECT_EQ(numberItem(5), " 5 ");
+  EXPECT_EQ(numberItem(0), " 0 ");
+  EXPECT_EQ(numberItem(-5), "-5 ");
+  EXPECT_EQ(numberText(12345), " 12345");
+  EXPECT_EQ(numberText(-1), "-1");
+}
+
+TEST(CentreColumn, BlanksBeforeATextToCentreItOnEightyColumns) {
+  EXPECT_EQ(centreColumn(""), 40);
+  EXPECT_EQ(centreColumn("abc"), 38);
+  EXPECT_EQ(centreColumn(std::string(79, 'x')), 0);
+  EXPECT_EQ(centreColumn(std::string(80, 'x')), 0);
+  EXPECT_EQ(centreColumn(std::string(100, 'x')), 0);   // never a negative count of blanks
+}
+
+}  // namespace
+}  // namespace orva
