@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/linux/poll_source.h"
+
+namespace orva {
+
+// The local console of the real machine; LinuxPlatform waits on it like on any line.
+class LinuxConsole : public Console, public PollSource {};
+
+// The terminal the board runs in (raw mode, restored on every exit), or, when standard input or
+// output is not a terminal, the plain byte streams.
+std::unique_ptr<LinuxConsole> makeLinuxConsole();
+
+}  // namespace orva

@@ -1,0 +1,71 @@
+#include "platform/linux/linux_platform.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/linux/serial_line.h"
+
+namespace orva {
+
+namespace {
+std::string workingDirectory() {
+  std::error_code error;
+  auto cwd = std::filesystem::current_path(error);
+  return error ? std::string(".") : cwd.string();
+}
+
+int timeoutMilliseconds(double seconds) {
+  if (!(seconds > 0)) return 0;
+  double ms = std::ceil(seconds * 1000);
+  return ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+}  // namespace
+
+LinuxPlatform::LinuxPlatform() : console_(makeLinuxConsole()), files_(workingDirectory()) {
+  // A caller or a console that goes away shows up as a failed write, not as a killed board.
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+std::string LinuxPlatform::lineSpec(int comPort) {
+  std::string name = "ORVANET_COM" + std::to_string(comPort);
+  if (const char* spec = std::getenv(name.c_str()); spec && *spec) return spec;
+  return "/dev/ttyS" + std::to_string(comPort - 1);
+}
+
+std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
+  return std::make_unique<SerialLine>(lineSpec(comPort));
+}
+
+Line& LinuxPlatform::line(int comPort) {
+  if (comPort < 1 || comPort > static_cast<int>(lines_.size())) return noLine_;
+  auto& slot = lines_[comPort - 1];
+  if (!slot) slot = makeLine(comPort);
+  return *slot;
+}
+
+void LinuxPlatform::waitForInput(double maxSeconds) {
+  std::vector<PollSource*> sources{console_.get()};
+  for (auto& line : lines_)
+    if (auto* source = dynamic_cast<PollSource*>(line.get())) sources.push_back(source);
+
+  double wait = clock_.realSecondsFor(maxSeconds);
+  for (PollSource* source : sources) {
+    if (source->hasBufferedInput()) return;
+    double deadline = source->secondsToNextDeadline();
+    if (deadline >= 0 && deadline < wait) wait = deadline;
+  }
+  std::vector<pollfd> fds;
+  for (PollSource* source : sources) source->addPollDescriptors(fds);
+  int ready = ::poll(fds.data(), fds.size(), timeoutMilliseconds(wait));
+  if (ready < 0)
+    for (pollfd& p : fds) p.revents = 0;  // a signal cut the wait short: nothing arrived
+  for (PollSource* source : sources) source->pollDone(fds);
+}
+
+}  // namespace orva

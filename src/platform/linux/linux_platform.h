@@ -1,0 +1,39 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/linux/linux_console.h"
+#include "platform/linux/real_clock.h"
+#include "platform/platform.h"
+
+namespace orva {
+
+// The real machine: the terminal (or standard streams), the system clock, the files of the current
+// directory, /bin/sh, and COM1-COM4 as ORVANET_COM1..4 name them (serial devices by default).
+class LinuxPlatform : public Platform {
+ public:
+  LinuxPlatform();
+
+  Console& console() override { return *console_; }
+  Clock& clock() override { return clock_; }
+  Files& files() override { return files_; }
+  Shell& shell() override { return shell_; }
+  Line& line(int comPort) override;
+  void waitForInput(double maxSeconds) override;
+
+  // What ORVANET_COMn says COM port n is, or its default device.
+  static std::string lineSpec(int comPort);
+
+ private:
+  std::unique_ptr<Line> makeLine(int comPort);
+
+  std::unique_ptr<LinuxConsole> console_;
+  RealClock clock_;
+  Files files_;
+  Shell shell_;
+  NullLine noLine_;
+  std::array<std::unique_ptr<Line>, 4> lines_;
+};
+
+}  // namespace orva

@@ -1,0 +1,195 @@
+#include "platform/linux/serial_line.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos_error.h"
+#include "platform/shell.h"
+
+namespace orva {
+
+namespace {
+
+speed_t speedFor(int bitsPerSecond) {
+  switch (bitsPerSecond) {
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+  }
+}
+
+[[noreturn]] void deviceFailure(const std::string& path, const char* what) {
+  throw DosError(dosErrors::deviceIo, path + ": " + what + ": " + std::strerror(errno));
+}
+
+// Some devices (a pty, a few USB adapters) have no modem-control lines at all.
+bool noModemLines() { return errno == ENOTTY || errno == EINVAL; }
+
+// How long a write may wait for the device to take bytes (CTS held low) before it is a timeout.
+constexpr int writeTimeoutMs = 30000;
+
+}  // namespace
+
+SerialLine::~SerialLine() { close(); }
+
+void SerialLine::open(const LineSettings& settings) {
+  close();
+  speed_t speed = speedFor(settings.speed);
+  if (speed == B0)
+    throw DosError(dosErrors::deviceIo, path_ + ": speed " + std::to_string(settings.speed) + " not supported");
+  int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    std::string parent = path_.substr(0, path_.find_last_of('/') + 1);
+    struct stat st {};
+    int number = dosErrors::deviceIo;
+    if (err == ENOENT) number = (parent.empty() || ::stat(parent.c_str(), &st) == 0) ? dosErrors::fileNotFound
+                                                                                       : dosErrors::pathNotFound;
+    if (err == EACCES || err == EPERM) number = dosErrors::permissionDenied;
+    throw DosError(number, path_ + ": " + std::strerror(err));
+  }
+  termios mode{};
+  if (::tcgetattr(fd, &mode) != 0) {
+    ::close(fd);
+    deviceFailure(path_, "not a serial device");
+  }
+  ::cfmakeraw(&mode);
+  mode.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  mode.c_cflag |= CS8 | CREAD | CLOCAL | HUPCL;  // carrier is read, not obeyed; closing drops DTR
+  if (settings.rtsCts) mode.c_cflag |= CRTSCTS;
+  mode.c_cc[VMIN] = 0;
+  mode.c_cc[VTIME] = 0;
+  ::cfsetispeed(&mode, speed);
+  ::cfsetospeed(&mode, speed);
+  if (::tcsetattr(fd, TCSANOW, &mode) != 0) {
+    ::close(fd);
+    deviceFailure(path_, "cannot set line mode");
+  }
+  fd_ = fd;
+  setDtr(true);
+}
+
+void SerialLine::close() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  failed_ = false;
+  received_.clear();
+}
+
+void SerialLine::readAvailable() {
+  if (fd_ < 0) return;
+  unsigned char buffer[1024];
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n > 0) {
+      received_.insert(received_.end(), buffer, buffer + n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) deviceFailure(path_, "read");
+    return;
+  }
+}
+
+int SerialLine::readByte() {
+  if (failed_) deviceFailure(path_, "device lost");
+  if (received_.empty()) readAvailable();
+  if (received_.empty()) return -1;
+  int byte = received_.front();
+  received_.pop_front();
+  return byte;
+}
+
+int SerialLine::available() {
+  if (failed_) deviceFailure(path_, "device lost");
+  readAvailable();
+  return static_cast<int>(received_.size());
+}
+
+void SerialLine::write(std::string_view bytes) {
+  if (fd_ < 0) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) deviceFailure(path_, "write");
+    pollfd p{fd_, POLLOUT, 0};
+    int ready = ::poll(&p, 1, writeTimeoutMs);
+    if (ready == 0) throw DosError(dosErrors::deviceTimeout, path_ + ": device timeout");
+    if (ready < 0 && errno != EINTR) deviceFailure(path_, "poll");
+  }
+}
+
+void SerialLine::setDtr(bool on) {
+  if (fd_ < 0) return;
+  int bits = TIOCM_DTR;
+  if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && !noModemLines()) deviceFailure(path_, "DTR");
+}
+
+int SerialLine::modemStatus() {
+  if (fd_ < 0) return 0;
+  int lines = 0;
+  if (::ioctl(fd_, TIOCMGET, &lines) != 0) {
+    if (noModemLines()) return 0;
+    deviceFailure(path_, "modem status");
+  }
+  int status = 0;
+  if (lines & TIOCM_CTS) status |= modemStatus::cts;
+  if (lines & TIOCM_DSR) status |= modemStatus::dsr;
+  if (lines & TIOCM_RI) status |= modemStatus::ring;
+  if (lines & TIOCM_CAR) status |= modemStatus::carrier;
+  return status;
+}
+
+int SerialLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
+  if (fd_ < 0) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
+  // Transfer programs expect a blocking device; the board gets its non-blocking one back afterwards.
+  int flags = ::fcntl(fd_, F_GETFL);
+  ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+  try {
+    int status = Shell().runWith(shellCommand, workingDirectory, fd_, fd_);
+    ::fcntl(fd_, F_SETFL, flags);
+    return status;
+  } catch (const DosError&) {
+    ::fcntl(fd_, F_SETFL, flags);
+    throw;
+  }
+}
+
+void SerialLine::addPollDescriptors(std::vector<pollfd>& fds) {
+  if (fd_ >= 0 && !failed_) fds.push_back(pollfd{fd_, POLLIN, 0});
+}
+
+void SerialLine::pollDone(const std::vector<pollfd>& fds) {
+  for (const pollfd& p : fds)
+    if (p.fd == fd_ && p.revents && !failed_) {
+      // A failing device is reported when the board next reads, not from inside the wait; until it
+      // is reopened it is left out of the wait so that its error state cannot make poll spin.
+      try {
+        readAvailable();
+      } catch (const DosError&) {
+        failed_ = true;
+      }
+    }
+}
+
+}  // namespace orva

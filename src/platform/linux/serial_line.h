@@ -1,0 +1,39 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "platform/line.h"
+#include "platform/linux/poll_source.h"
+
+namespace orva {
+
+// A COM port on a serial device with a Hayes modem behind it: 8-N-1 at the configured speed, DTR and
+// the modem status lines through the device's modem-control calls.
+class SerialLine : public Line, public PollSource {
+ public:
+  explicit SerialLine(std::string devicePath) : path_(std::move(devicePath)) {}
+  ~SerialLine() override;
+
+  void open(const LineSettings& settings) override;
+  void close() override;
+  int readByte() override;
+  int available() override;
+  void write(std::string_view bytes) override;
+  void setDtr(bool on) override;
+  int modemStatus() override;
+  int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+
+  void addPollDescriptors(std::vector<pollfd>& fds) override;
+  void pollDone(const std::vector<pollfd>& fds) override;
+  bool hasBufferedInput() override { return !received_.empty(); }
+
+ private:
+  void readAvailable();
+
+  std::string path_;
+  int fd_ = -1;
+  bool failed_ = false;
+  std::deque<unsigned char> received_;
+};
+
+}  // namespace orva

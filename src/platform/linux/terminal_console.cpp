@@ -1,0 +1,74 @@
+#include "platform/linux/terminal_console.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/linux/write_all.h"
+
+namespace orva {
+
+namespace {
+// How long the rest of a key sequence may take before an ESC counts as the ESC key alone.
+constexpr std::chrono::milliseconds escapeWait{50};
+}  // namespace
+
+TerminalConsole::TerminalConsole(int inputFd, int outputFd) : in_(inputFd), out_(outputFd), mode_(inputFd) {
+  writeAll(out_, painter_.paint(grid_));
+}
+
+void TerminalConsole::readAvailable() {
+  if (eof_) return;
+  pollfd probe{in_, POLLIN, 0};
+  if (::poll(&probe, 1, 0) <= 0) return;
+  char buffer[256];
+  ssize_t n = ::read(in_, buffer, sizeof buffer);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+    eof_ = true;  // the terminal went away; SIGHUP normally follows
+    return;
+  }
+  if (n < 0) return;
+  decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+  if (decoder_.hasPending()) pendingSince_ = std::chrono::steady_clock::now();
+}
+
+void TerminalConsole::settleLoneEscape() {
+  if (decoder_.hasPending() && std::chrono::steady_clock::now() - pendingSince_ >= escapeWait) decoder_.flushPending();
+}
+
+int TerminalConsole::readKey() {
+  if (!decoder_.hasKey()) {
+    readAvailable();
+    settleLoneEscape();
+  }
+  return decoder_.nextKey();
+}
+
+void TerminalConsole::write(std::string_view bytes) {
+  grid_.feed(bytes);
+  std::string out = painter_.paint(grid_);
+  // A BEL written to the screen sounds, as the PC's console does.
+  for (; bellsRung_ < grid_.bellCount(); ++bellsRung_) out += '\a';
+  writeAll(out_, out);
+}
+
+void TerminalConsole::beep() { writeAll(out_, "\a"); }
+
+void TerminalConsole::addPollDescriptors(std::vector<pollfd>& fds) {
+  if (!eof_) fds.push_back(pollfd{in_, POLLIN, 0});
+}
+
+void TerminalConsole::pollDone(const std::vector<pollfd>& fds) {
+  for (const pollfd& p : fds)
+    if (p.fd == in_ && p.revents) readAvailable();
+  settleLoneEscape();
+}
+
+double TerminalConsole::secondsToNextDeadline() {
+  if (!decoder_.hasPending()) return -1;
+  auto left = escapeWait - (std::chrono::steady_clock::now() - pendingSince_);
+  return std::max(0.0, std::chrono::duration<double>(left).count());
+}
+
+}  // namespace orva

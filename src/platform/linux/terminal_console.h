@@ -1,0 +1,41 @@
+#pragma once
+#include <chrono>
+
+#include "platform/linux/key_decoder.h"
+#include "platform/linux/linux_console.h"
+#include "platform/linux/screen_painter.h"
+#include "platform/linux/terminal_mode.h"
+
+namespace orva {
+
+// The sysop's terminal: keys decoded from xterm sequences into PC keys, the board's output kept in
+// the screen grid and painted onto the terminal.
+class TerminalConsole : public LinuxConsole {
+ public:
+  TerminalConsole(int inputFd, int outputFd);
+
+  int readKey() override;
+  void write(std::string_view bytes) override;
+  void beep() override;
+  ScreenGrid& screen() override { return grid_; }
+
+  void addPollDescriptors(std::vector<pollfd>& fds) override;
+  void pollDone(const std::vector<pollfd>& fds) override;
+  double secondsToNextDeadline() override;
+  bool hasBufferedInput() override { return decoder_.hasKey(); }
+
+ private:
+  void readAvailable();
+  void settleLoneEscape();
+
+  int in_, out_;
+  TerminalMode mode_;
+  bool eof_ = false;
+  KeyDecoder decoder_;
+  std::chrono::steady_clock::time_point pendingSince_{};
+  ScreenGrid grid_;
+  ScreenPainter painter_;
+  int bellsRung_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,79 @@
+#include "platform/linux/terminal_mode.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+
+namespace {
+
+constexpr char enterScreen[] = "\x1b[?1049h\x1b[0m\x1b[2J";
+constexpr char leaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+
+// Signal handlers and atexit cannot be given an object, so the mode to restore lives here: the one
+// piece of process-wide state the console needs.
+struct Saved {
+  int fd = -1;
+  termios mode{};
+  volatile sig_atomic_t active = 0;
+} saved;
+
+std::terminate_handler previousTerminate = nullptr;
+
+// Async-signal-safe: write and tcsetattr only.
+void restore() {
+  if (!saved.active) return;
+  saved.active = 0;
+  [[maybe_unused]] ssize_t ignored = ::write(saved.fd, leaveScreen, sizeof leaveScreen - 1);
+  ::tcsetattr(saved.fd, TCSANOW, &saved.mode);
+}
+
+void restoreAndDie(int sig) {
+  restore();
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void restoreAndTerminate() {
+  restore();
+  if (previousTerminate) previousTerminate();
+  std::abort();
+}
+
+void installOnce() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(restore);
+  previousTerminate = std::set_terminate(restoreAndTerminate);
+  struct sigaction action {};
+  action.sa_handler = restoreAndDie;
+  sigemptyset(&action.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+TerminalMode::TerminalMode(int fd) {
+  termios mode{};
+  if (::tcgetattr(fd, &mode) != 0) throw DosError(dosErrors::deviceIo, "console is not a terminal");
+  installOnce();
+  saved.fd = fd;
+  saved.mode = mode;
+  saved.active = 1;
+  ::cfmakeraw(&mode);  // ^C, ^S, ^Q and ^Z are keys for the board, not signals or flow control
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  ::tcsetattr(fd, TCSANOW, &mode);
+  [[maybe_unused]] ssize_t ignored = ::write(fd, enterScreen, sizeof enterScreen - 1);
+}
+
+TerminalMode::~TerminalMode() { restore(); }
+
+}  // namespace orva

@@ -1,0 +1,94 @@
+#include "platform/linux/serial_line.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+namespace {
+
+class SerialLineOnPty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[256];
+    ASSERT_EQ(::openpty(&modem_, &device_, name, nullptr, nullptr), 0);
+    path_ = name;
+  }
+  void TearDown() override {
+    ::close(modem_);
+    ::close(device_);
+  }
+  std::string readModem(std::size_t want) {
+    std::string got;
+    while (got.size() < want) {
+      pollfd p{modem_, POLLIN, 0};
+      if (::poll(&p, 1, 5000) <= 0) break;
+      char buffer[256];
+      ssize_t n = ::read(modem_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+  int modem_ = -1, device_ = -1;
+  std::string path_;
+};
+
+TEST_F(SerialLineOnPty, BytesBothWays) {
+  SerialLine line(path_);
+  line.open(LineSettings{19200, true, "COM1: 19200,N,8,1"});
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  line.write("ATZ\r" + all);
+  EXPECT_EQ(readModem(4 + 256), "ATZ\r" + all);
+
+  EXPECT_EQ(line.readByte(), -1);
+  ASSERT_EQ(::write(modem_, "OK\r\n\xff", 5), 5);
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  ASSERT_EQ(fds.size(), 1u);
+  ASSERT_EQ(::poll(fds.data(), fds.size(), 5000), 1);
+  line.pollDone(fds);
+  EXPECT_TRUE(line.hasBufferedInput());
+  std::string got;
+  for (int i = 0; i < 100 && got.size() < 5; ++i) {
+    for (int b = line.readByte(); b >= 0; b = line.readByte()) got += static_cast<char>(b);
+    if (got.size() < 5) ::poll(fds.data(), fds.size(), 50);
+  }
+  EXPECT_EQ(got, "OK\r\n\xff");
+  line.setDtr(false);  // a pty has no modem lines: nothing to drop, and no failure either
+  EXPECT_EQ(line.modemStatus(), 0);
+  line.close();
+  EXPECT_EQ(line.readByte(), -1);
+  EXPECT_THROW(line.write("x"), DosError);
+}
+
+TEST_F(SerialLineOnPty, ProgramRunsWithTheDeviceAsItsStreams) {
+  SerialLine line(path_);
+  line.open(LineSettings{2400, false, ""});
+  ASSERT_EQ(::write(modem_, "ping\n", 5), 5);
+  EXPECT_EQ(line.runAttached("read x; printf 'got %s' \"$x\"", "/"), 0);
+  EXPECT_EQ(readModem(8), "got ping");
+}
+
+TEST(SerialLine, OpenFailures) {
+  struct Case {
+    std::string path;
+    int speed, number;
+  };
+  for (const Case& c : {Case{"/dev/no-such-serial-device", 2400, 53}, Case{"/no-such-dir/ttyS0", 2400, 76},
+                        Case{"/dev/null", 2400, 57}, Case{"/dev/null", 14400, 57}}) {
+    SerialLine line(c.path);
+    try {
+      line.open(LineSettings{c.speed, false, ""});
+      ADD_FAILURE() << c.path << " opened";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, c.number) << c.path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orva
