@@ -1,10 +1,12 @@
 #include <algorithm>
+#include "menus/main_menu.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
+#include "users/logon.h"
 
 namespace orva {
 namespace {
@@ -38,9 +40,10 @@ void printCentred(Board& b, const std::string& prefix, const std::string& text) 
     flushInput(b);
     clearScreen(b);
     drawStatusLine(b);
+    // The sysop's own menu takes this place once it exists.
+    mainMenu(b);
   }
-  // The sysop menu and the logon take the session from here once they exist.
-  throw HangUp{};
+  startLogon(b);
 }
 
 void waitForCarrier(Board& b) {
@@ -88,8 +91,7 @@ void askForAnsi(Board& b) {
   printCentred(b, lineEnd,
                std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag);
   askForAnsi(b);
-  // The logon takes the call from here once it exists.
-  throw HangUp{};
+  startLogon(b);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "terminal/output_state.h"
 #include "terminal/status_state.h"
 #include "users/current_user.h"
+#include "users/user_file_state.h"
 
 namespace orva {
 
@@ -38,6 +39,7 @@ struct Board {
   CallClock time;
   StatusState stats;
   CurrentUser user;
+  UserFileState userFile;
 
   int currentProtocol = 4;
   int userFieldCount = 17;

@@ -260,4 +260,11 @@ ConfigParse parseConfiguration(std::string_view fileText) {
   return c;
 }
 
+std::vector<std::string> readTextFields(std::string_view text) {
+  std::vector<std::string> fields;
+  FieldReader in(text);
+  while (auto field = in.readTextField()) fields.push_back(std::move(*field));
+  return fields;
+}
+
 }  // namespace orva

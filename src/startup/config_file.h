@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 #include "startup/config.h"
 
 namespace orva {
@@ -20,5 +21,8 @@ ConfigParse parseConfiguration(std::string_view fileText);
 // Reads ORVACFG.DAT at start and sets what the board derives from it. A missing or malformed file
 // ends the board (ExitBoard with a non-zero status) after saying why on the local screen.
 void loadConfiguration(Board& b);
+
+// Every text field of a sequential file, read as ORVACFG.DAT's blocks 2 to 7 are read.
+std::vector<std::string> readTextFields(std::string_view text);
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #include "startup/start_board.h"
 
+#include "menus/main_menu.h"
 #include "platform/dos_error.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
@@ -9,6 +10,7 @@
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "users/hang_up.h"
+#include "users/logoff.h"
 
 namespace orva {
 
@@ -55,13 +57,37 @@ void startBoard(Board& b) {
   waitForCall(b);
 }
 
+// F3 abandons whatever runs and opens the sysop's menu (the main menu until the sysop menu exists).
+void runSession(Board& b) {
+  try {
+    startBoard(b);
+    return;
+  } catch (const SysopMenuJump&) {
+  }
+  for (;;) {
+    try {
+      mainMenu(b);
+    } catch (const SysopMenuJump&) {
+    }
+  }
+}
+
+// A goodbye-after-transfer time-out goes on with the logoff after its comment question.
+void runCall(Board& b) {
+  try {
+    runSession(b);
+  } catch (const LogoffAfterTransfer&) {
+    finishLogoff(b);
+  }
+}
+
 // The end-of-call exit is caught around the whole pass, the hang-up it leads to may itself end in
 // the daily event, and a file or device failure nobody trapped is the error trap's.
 void runPass(Board& b) {
   try {
     try {
       try {
-        startBoard(b);
+        runCall(b);
       } catch (const HangUp&) {
         hangUp(b);
       }

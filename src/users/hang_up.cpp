@@ -1,4 +1,5 @@
 #include "users/hang_up.h"
+#include "users/logoff.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
 #include "startup/error_trap.h"
@@ -16,6 +17,7 @@ void hangUp(Board& b) {
     b.clock().sleep(1);
     finishHangUp(b);
   });
+  if (b.user.currentUserName.size() > 4) recordCall(b);
   // The call's start mark is cleared, or lies ahead of the clock, once the call passed midnight.
   if (b.time.callStart == 0 || b.clock().secondsSinceMidnight() < b.time.callStart) throw RunDailyEvent{};
   closeComPort(b);

@@ -3,8 +3,9 @@
 #include <crypt.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
+
+#include "startup/start_board.h"
 
 namespace orva {
 
@@ -28,9 +29,7 @@ bool isPasswordHash(const std::string& storedLine) {
 
 bool passwordMatches(const std::string& storedLine, const std::string& typedUpperCase) {
   if (!isPasswordHash(storedLine)) {
-    std::string upper = storedLine;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper == typedUpperCase;
+    return upperCased(storedLine) == typedUpperCase;
   }
   crypt_data data{};
   const char* hash = crypt_r(typedUpperCase.c_str(), storedLine.c_str(), &data);

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "startup/board.h"
 #include "terminal/output.h"
+#include "startup/start_board.h"
 #include "users/user_record.h"
 
 namespace orva {
@@ -16,12 +17,6 @@ namespace {
 constexpr const char* keyFile = "USERFILE.KEY";
 constexpr const char* userFile = "USERFILE.DAT";
 constexpr const char* sortFlag = "SORTUF.FLG";
-
-std::string upperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ std::string buildUserIndex(std::string_view userFileBytes) {
     std::string_view name = bytes.substr(0, bytes.find("\r\n"));
     if (name == " ") continue;
     auto record = formatKeyRecord({std::string(name), static_cast<int>(n)});
-    if (record) entries.push_back({upperCased(name), std::move(*record)});
+    if (record) entries.push_back({upperCased(std::string(name)), std::move(*record)});
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.upperName < b.upperName; });
@@ -83,4 +78,27 @@ int searchUserIndex(int keyCount, const std::function<std::string(int)>& readKey
   return 0;
 }
 
+int findUserByName(Board& b, const std::string& name) {
+  Files& files = b.files();
+  try {
+    // A random file that does not exist opens as an empty one: no find.
+    if (!files.exists(keyFile)) return 0;
+    int keyCount = static_cast<int>(files.size(keyFile) / static_cast<std::int64_t>(keyRecordLength));
+    return searchUserIndex(
+        keyCount,
+        [&](int k) { return files.readAt(keyFile, static_cast<std::int64_t>(k - 1) * keyRecordLength, keyRecordLength); },
+        upperCased(name));
+  } catch (const DosError& e) {
+    printLocal(b, numberText(e.number) + lineEnd);
+    return 0;
+  }
+}
+
+void rebuildUserIndex(Files& files) {
+  std::string userBytes = files.exists(userFile) ? files.readAll(userFile) : std::string();
+  files.writeAll(keyFile, buildUserIndex(userBytes));
+  if (files.exists(sortFlag)) files.remove(sortFlag);
+}
+
 }  // namespace orva
+

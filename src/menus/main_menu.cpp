@@ -1,0 +1,73 @@
+#include "menus/main_menu.h"
+
+#include "menus/main_menu_commands.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/error_trap.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/hang_up.h"
+#include "users/logoff.h"
+
+namespace orva {
+namespace {
+
+struct MenuCommand {
+  char key;
+  char needs;   // privilege digit, or 0
+  void (*run)(Board&);
+};
+
+void showMenu(Board& b) { showTextFile(b, "MM" + b.out.ansiSuffix); }
+void showBulletin(Board& b) { showTextFile(b, "OB"); }
+
+// Keys whose commands are not built yet are not listed: they answer as unknown keys.
+constexpr MenuCommand commands[] = {
+    {'?', 0, showMenu},      {'\0', 0, showMenu},          {'B', 0, showBulletin},
+    {'G', 0, logoffCommand}, {'K', 0, toggleColour},       {'P', 0, changePassword},
+    {'*', 0, toggleAutoPause},
+};
+
+void dispatch(Board& b, char key) {
+  for (const MenuCommand& c : commands) {
+    if (c.key != key) continue;
+    if (c.needs && b.user.effectiveMessageAccess.find(c.needs) == std::string::npos) {
+      accessDenied(b);
+    } else {
+      c.run(b);
+    }
+    return;
+  }
+  invalidCommand(b);
+}
+
+void menuCycle(Board& b) {
+  checkTimeLimit(b);
+  if (b.time.timeExpired) endCall(b);
+  buildTimeLeftTag(b);
+  printText(b, std::string(lineEnd) + b.time.timeLeftTag + "MAIN MENU: ");
+  inputKey(b);
+  if (b.in.chatPending) {
+    b.in.chatPending = false;
+    chat(b);
+    return;
+  }
+  dispatch(b, b.in.inputText.empty() ? '\0' : b.in.inputText[0]);
+}
+
+}  // namespace
+
+void mainMenu(Board& b) {
+  MainMenuScope recoveryPoint(b);
+  for (;;) {
+    try {
+      menuCycle(b);
+    } catch (const MainMenuRecovery&) {
+      // The error trap has said what went wrong; the caller gets the menu again.
+    }
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,45 @@
+#include "menus/main_menu_commands.h"
+
+#include "startup/board.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/password.h"
+
+namespace orva {
+
+void toggleColour(Board& b) {
+  b.out.ansiOn = !b.out.ansiOn;
+  buildColours(b);
+  if (!b.out.ansiOn) {
+    printLocal(b, std::string(csi) + "0;1;36m");
+    printLine(b, std::string(lineEnd) + "Ansi now off.");
+  } else {
+    printLine(b, std::string(lineEnd) + b.out.colours[3] + "Ansi now on." + b.out.colours[2]);
+  }
+}
+
+void toggleAutoPause(Board& b) {
+  b.display.autoPause = 1 - b.display.autoPause;
+  printLine(b, std::string(lineEnd) + autoPauseText(b.display.autoPause));
+}
+
+void changePassword(Board& b) {
+  printText(b, std::string(lineEnd) + b.out.colours[2] + "Enter your NEW Password: ");
+  const FieldDef& def = b.config.userFieldDefs[8];
+  b.in.upperCase = true;
+  b.in.inputMode = 1;
+  b.in.maxLength = def.maxLength;
+  b.in.forbiddenSet = 2;
+  inputLine(b);
+  if (static_cast<int>(b.in.inputText.size()) < def.minLength) {
+    printLine(b, std::string(lineEnd) + b.out.colours[1] + "System Password change NOT made. (Min len =" +
+                     numberText(def.minLength));
+    return;
+  }
+  b.user.currentRecord[8] = hashPassword(b.in.inputText);
+  b.in.inputText.clear();
+  printLine(b, std::string(lineEnd) + b.out.colours[6] + "Your new System Password is now in effect.");
+}
+
+}  // namespace orva

@@ -1,0 +1,95 @@
+#include "terminal/status_log.h"
+
+#include <algorithm>
+
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/config_file.h"
+#include "startup/error_trap.h"
+#include "startup/modem.h"
+#include "startup/numeric_value.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+namespace {
+
+constexpr const char* statusFile = "STATUS.LOG";
+
+// Yesterday's file is the saved STATUS.LOG read back field by field, so a comma in the last caller's name
+// splits it over two lines there.
+void rollDayOver(Board& b) {
+  guarded(b, [&] {
+    if (b.files().exists("DSZ.LOG")) b.files().remove("DSZ.LOG");
+  });
+  guarded(b, [&] {
+    std::string copy;
+    for (const std::string& field : readTextFields(b.files().readAll(statusFile))) copy += field + lineEnd;
+    b.files().writeAll("YESTRDAY.LOG", copy);
+  });
+  std::fill(b.stats.statusCounts + 6, b.stats.statusCounts + 13, 0);
+}
+
+}  // namespace
+
+std::string formatStatusLog(const std::array<std::string, 12>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + lineEnd;
+  return bytes;
+}
+
+void createStatusLog(Board& b) {
+  guarded(b, [&] {
+    if (b.files().exists(statusFile)) return;
+    updateDateTime(b);
+    b.files().writeAll(statusFile, formatStatusLog({b.time.todayText, authorCredit, b.time.nowText, "30", "0", "0",
+                                                    "0", "0", "0", "0", "0", "0"}));
+  });
+}
+
+void loadStatusLog(Board& b) {
+  createStatusLog(b);
+  guarded(b, [&] {
+    std::vector<std::string> lines = b.files().readLines(statusFile);
+    // A file cut short reads its missing lines as empty (counts as 0) rather than failing every pass.
+    lines.resize(std::max<std::size_t>(lines.size(), 12));
+    for (int i = 1; i <= 12; ++i) b.stats.statusLines[i] = lines[static_cast<std::size_t>(i - 1)];
+    for (int i = 5; i <= 12; ++i) b.stats.statusCounts[i] = wholeValue(b.stats.statusLines[i]);
+  });
+}
+
+void saveStatusLog(Board& b) {
+  updateDateTime(b);
+  if (b.time.todayText != b.stats.statusLines[1]) rollDayOver(b);
+  std::array<std::string, 12> lines{b.time.todayText};
+  for (int i = 2; i <= 5; ++i) lines[static_cast<std::size_t>(i - 1)] = b.stats.statusLines[i];
+  for (int i = 6; i <= 12; ++i) lines[static_cast<std::size_t>(i - 1)] = std::to_string(b.stats.statusCounts[i]);
+  guarded(b, [&] { b.files().writeAll(statusFile, formatStatusLog(lines)); });
+  loadStatusLog(b);
+}
+
+void runDailyEvent(Board& b) {
+  b.lastError = 0;
+  bool eventDue = false;
+  guarded(b, [&] { eventDue = !b.config.eventFlagFile().empty() && b.files().exists(b.config.eventFlagFile()); });
+  if (!eventDue) {
+    closeComPort(b);
+    throw RestartBoard{};
+  }
+  // Callers get a busy line while the nightly jobs run.
+  sendModemCommand(b, b.config.modemBusyCmd());
+  clearScreen(b);
+  const std::string message = "Processing daily event file.";
+  printLine(b, std::string(static_cast<std::size_t>(std::max(0, centreColumn(message))), ' ') + message);
+  sendModemCommand(b, b.config.modemBusyCmd());
+  b.clock().sleep(1);
+  flushInput(b);
+  guarded(b, [&] {
+    b.os.shell().run("sh '" + b.files().hostPath("EVENT.BAT") + "'", b.files().currentDirectory());
+  });
+  closeComPort(b);
+  throw RestartBoard{};
+}
+
+}  // namespace orva

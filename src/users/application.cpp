@@ -1,0 +1,183 @@
+#include "users/application.h"
+
+#include <algorithm>
+#include <array>
+
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/config_file.h"
+#include "startup/error_trap.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+#include "terminal/text_display.h"
+#include "users/hang_up.h"
+#include "users/logon.h"
+#include "users/newuser_log.h"
+#include "startup/start_board.h"
+#include "users/user_file.h"
+
+namespace orva {
+namespace {
+
+constexpr int answerCount = 8;
+constexpr int emptyAnswerLimit = 3;
+
+const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+
+bool askYes(Board& b, const std::string& question) {
+  printText(b, question + b.out.yesDefaultTail);
+  b.in.defaultYes = true;
+  askYesNo(b);
+  return b.in.answerYes;
+}
+
+void printCentred(Board& b, const std::string& colourText, const std::string& text) {
+  printLine(b, colourText + std::string(static_cast<std::size_t>(std::max(0, centreColumn(text))), ' ') + text);
+}
+
+using Answers = std::array<std::string, answerCount + 1>;   // 1..8
+
+void prepareAnswerInput(Board& b, int field, const std::string& proposedName) {
+  b.in.maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength;
+  b.in.capitaliseFirst = true;
+  b.in.forbiddenSet = 1;
+  if (field == 1 && proposedName.find(';') == std::string::npos) {
+    b.in.carryText = proposedName;
+    b.in.carryMode = proposedName.empty() ? 0 : 1;
+  }
+  if (field == 4) b.in.upperCase = true;
+  if (field == 7) b.in.inputMode = 3;
+  if (field == 8) b.in.inputMode = 1;
+}
+
+// One answer, asked until it is acceptable; empty answers count against the limit of the whole pass.
+std::string askAnswer(Board& b, int field, const std::string& proposedName, int& emptyAnswers) {
+  const FieldDef& def = b.config.userFieldDefs[static_cast<std::size_t>(field)];
+  for (;;) {
+    if (emptyAnswers == emptyAnswerLimit) throw HangUp{};
+    printText(b, colour(b, 3) + def.label);
+    prepareAnswerInput(b, field, proposedName);
+    inputLine(b);
+    std::string answer = normaliseSpaces(b.in.inputText);
+    if (answer.empty()) {
+      ++emptyAnswers;
+      continue;
+    }
+    if (field == 1 && answer.find(' ') == std::string::npos) {
+      printLine(b, colour(b, 1) + "Please Reenter your first AND last name.");
+      continue;
+    }
+    if (static_cast<int>(answer.size()) < def.minLength) {
+      printLine(b, b.out.lengthTooText + "short. (Minimum length =" + numberText(def.minLength));
+      continue;
+    }
+    if (field <= 3) capitaliseWords(answer);
+    return answer;
+  }
+}
+
+Answers askQuestions(Board& b, const std::string& proposedName) {
+  clearScreen(b);
+  printCentred(b, colour(b, 2), "Ye Olde ORVA Application");
+  printCentred(b, "", "Please enter the following information: ");
+  printLine(b, "");
+  Answers answers;
+  int emptyAnswers = 0;
+  for (int field = 1; field <= answerCount; ++field) answers[field] = askAnswer(b, field, proposedName, emptyAnswers);
+  return answers;
+}
+
+// The TRASH.CAN word equal to the first name or to the rest of the name, upper-cased; empty when none.
+std::string disallowedWord(Board& b, const std::string& name) {
+  std::vector<std::string> words;
+  guarded(b, [&] {
+    if (b.files().exists("TRASH.CAN")) words = b.files().readLines("TRASH.CAN");
+  });
+  std::size_t blank = name.find(' ');
+  std::string firstName = upperCased(name.substr(0, blank));
+  std::string lastName = blank == std::string::npos ? std::string() : upperCased(name.substr(blank + 1));
+  for (const std::string& word : words) {
+    std::string upper = upperCased(word);
+    if (upper == firstName || upper == lastName) return upper;
+  }
+  return {};
+}
+
+bool nameAccepted(Board& b, const std::string& name) {
+  printText(b, std::string(lineEnd) + colour(b, 6) + "Checking for duplicate and/or disallowed username... ");
+  if (userNameTaken(b, name)) {
+    printLine(b, std::string(lineEnd) + colour(b, 1) + "Your name is already in our userfile.");
+    return false;
+  }
+  if (std::string word = disallowedWord(b, name); !word.empty()) {
+    printLine(b, std::string(doubleLineEnd) + colour(b, 1) + "Unauthorized text detected in your name: " + word);
+    return false;
+  }
+  printLine(b, std::string(doubleLineEnd) + colour(b, 6) + "No duplicate username found.");
+  return true;
+}
+
+UserRecord newRecord(Board& b, const Answers& answers) {
+  UserRecord record;
+  for (int i = 1; i <= answerCount; ++i) record.fields[static_cast<std::size_t>(i)] = answers[i];
+  record.fields[9] = b.config.defaultMessageAccess;
+  record.fields[10] = b.config.defaultTransferAccess;
+  updateDateTime(b);
+  record.fields[11] = b.time.todayText;
+  for (int i = 12; i <= userTextLines; ++i) record.fields[static_cast<std::size_t>(i)] = "0";
+  return record;
+}
+
+void logNewUser(Board& b, const UserRecord& record) {
+  printText(b, "Updating the system NEW USER log... ");
+  ++b.stats.statusCounts[12];
+  saveStatusLog(b);
+  updateDateTime(b);
+  std::string line = formatNewUserLogLine({record.fields[1], record.fields[3], record.fields[4], b.time.todayText,
+                                          b.time.nowText});
+  guarded(b, [&] { b.files().append("NEWUSER.LOG", line); });
+}
+
+}  // namespace
+
+void applicationOffer(Board& b, const std::string& proposedName) {
+  if (!askYes(b, std::string(lineEnd) + colour(b, 5) + "Apply for System Usership")) {
+    if (askYes(b, std::string(lineEnd) + colour(b, 7) + "Try to log on again")) retryLogon(b);
+    endCall(b);
+  }
+  showTextFile(b, "NULOM");
+  application(b, proposedName);
+}
+
+void application(Board& b, const std::string& proposedName) {
+  for (;;) {
+    if (!askYes(b, std::string(lineEnd) + colour(b, 5) + "Apply for System Usership")) throw HangUp{};
+    Answers answers = askQuestions(b, proposedName);
+    if (!askYes(b, std::string(lineEnd) + colour(b, 3) + "Is the above data correct")) continue;
+    if (!nameAccepted(b, answers[1])) continue;
+    int number = nextUserRecordNumber(b);
+    b.user.currentRecordNumber = number;
+    printText(b, std::string(lineEnd) + colour(b, 5) + "Adding you into the system userfiles... ");
+    UserRecord record = newRecord(b, answers);
+    if (!writeUserRecord(b, number, record)) continue;
+    printLine(b, "");
+    printLine(b, "");
+    logNewUser(b, record);
+    requestUserFileSort(b);
+    if (b.config.defaultMessageAccess == "0") {
+      printLine(b, std::string(lineEnd) + colour(b, 1) + "Your System validation is now pending.");
+      printLine(b, std::string(lineEnd) + colour(b, 7) + "Please try back after 24 hours.");
+      b.clock().sleep(10);
+      throw HangUp{};
+    }
+    if (!askYes(b, std::string(doubleLineEnd) + colour(b, 2) + "Are you ready to log on")) throw HangUp{};
+    std::optional<UserRecord> stored = readUserRecord(b, number);
+    if (!stored) throw HangUp{};
+    takeCurrentUserRecord(b.user, *stored);
+    completeLogon(b);
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,77 @@
+#include "menus/main_menu.h"
+#include "startup/board.h"
+#include "startup/error_trap.h"
+#include "startup/numeric_value.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+#include "terminal/text_display.h"
+#include "users/logon.h"
+
+namespace orva {
+namespace {
+
+const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+
+// MM-DD-YY as the number YYMMDD, so that dates compare in order (within one century).
+int dateNumber(const std::string& date) {
+  auto part = [&](std::size_t at) { return date.size() > at ? date.substr(at, 2) : std::string(); };
+  return wholeValue(part(6) + part(0) + part(3));
+}
+
+void countLogon(Board& b) {
+  StatusState& s = b.stats;
+  ++s.statusCounts[5];
+  ++s.statusCounts[6];
+  s.statusLines[5] = std::to_string(s.statusCounts[5]);
+  saveStatusLog(b);
+}
+
+void offerStatistics(Board& b) {
+  printText(b, std::string(lineEnd) + colour(b, 2) + "Display User and System Stats" + b.out.yesDefaultTail);
+  b.in.defaultYes = true;
+  askYesNo(b);
+  // The statistics display arrives with the information commands; until then Yes shows nothing.
+}
+
+// The bulletin's first line carries its date at characters 26 to 33 (the sysop's write-file header).
+void showOpeningBulletin(Board& b) {
+  std::vector<std::string> lines;
+  bool found = false;
+  guarded(b, [&] {
+    found = b.files().exists("OB");
+    if (found) lines = b.files().readLines("OB");
+  });
+  if (!found) {
+    printLine(b, std::string(lineEnd) + colour(b, 1) + "OB" + " not found.");
+    return;
+  }
+  std::string firstLine = lines.empty() ? std::string() : lines.front();
+  int bulletinDate = dateNumber(firstLine.size() > 25 ? firstLine.substr(25, 8) : std::string());
+  int previousCall = dateNumber(b.user.currentRecord[11]);
+  if (bulletinDate >= previousCall || b.user.currentRecord[12] == "1") {
+    printText(b, std::string(doubleLineEnd) + std::string(8, ' ') + colour(b, 6) + "Opening Bulletin");
+    showAbortHint(b);
+    showTextFile(b, "OB");
+  }
+}
+
+}  // namespace
+
+void completeLogon(Board& b) {
+  CurrentUser& u = b.user;
+  u.logonInProgress = false;
+  u.currentUserName = u.currentRecord[1];
+  u.effectiveMessageAccess = u.currentRecord[9] + b.config.defaultMessageAccess;
+  u.effectiveTransferAccess = u.currentRecord[10] + b.config.defaultTransferAccess;
+  u.currentRecord[12] = std::to_string(wholeValue(u.currentRecord[12]) + 1);
+  if (u.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
+  drawStatusLine(b);
+  printLine(b, std::string(lineEnd) + colour(b, 6) + b.config.boardName() + " Welcomes " + u.currentUserName + "!");
+  countLogon(b);
+  offerStatistics(b);
+  showOpeningBulletin(b);
+  mainMenu(b);
+}
+
+}  // namespace orva

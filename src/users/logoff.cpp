@@ -1,0 +1,108 @@
+#include "users/logoff.h"
+
+#include <algorithm>
+
+#include "startup/board.h"
+#include "startup/error_trap.h"
+#include "startup/numeric_value.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+#include "terminal/text_display.h"
+#include "users/caller_log.h"
+#include "users/hang_up.h"
+#include "users/user_file.h"
+
+namespace orva {
+namespace {
+
+constexpr const char* callerLog = "CALLER.LOG";
+
+const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+
+bool isSysop(const Board& b) { return b.user.currentUserName == sysopName; }
+
+bool callIsRecorded(const Board& b) {
+  if (isSysop(b)) return true;
+  const FieldDef& def = b.config.userFieldDefs[1];
+  int length = static_cast<int>(b.user.currentUserName.size());
+  return length >= def.minLength && length <= def.maxLength && !b.user.logonInProgress &&
+         b.user.currentRecordNumber != 0;
+}
+
+void writeCallerLog(Board& b) {
+  printLocal(b, colour(b, 3) + "Updating Caller Log... ");
+  updateDateTime(b);
+  updateElapsed(b);
+  const CurrentUser& u = b.user;
+  std::string line = formatCallerLogLine({u.currentUserName, u.currentRecord[3], u.currentRecord[4], u.logonTime,
+                                          b.time.nowText, b.time.todayText, b.config.portSpeed(),
+                                          b.time.elapsedSeconds / 60});
+  guarded(b, [&] {
+    std::vector<std::string> old;
+    if (b.files().exists(callerLog)) old = b.files().readLines(callerLog);
+    b.files().writeAll(callerLog, rewriteCallerLog(line, old, b.callerLogLimit + 1));
+  });
+  printLocal(b, lineEnd);
+}
+
+void rewriteUserRecord(Board& b) {
+  std::string* record = b.user.currentRecord;
+  record[11] = b.time.todayText;
+  int countedSeconds = b.time.elapsedSeconds - b.time.haltedSeconds;
+  record[17] = std::to_string(wholeValue(record[17]) + std::max(countedSeconds, 0) / 60);
+  printLocal(b, std::string(lineEnd) + colour(b, 4) + "Updating " + b.user.currentUserName + "'s user file... ");
+  writeUserRecord(b, b.user.currentRecordNumber, currentUserRecord(b.user));
+  printLocal(b, lineEnd);
+}
+
+void updateStatistics(Board& b) {
+  printLocal(b, std::string(lineEnd) + colour(b, 6) + "Updating System Statistic's Log... ");
+  int minutes = b.time.elapsedSeconds / 60;
+  StatusState& s = b.stats;
+  s.statusLines[3] = b.time.nowText;
+  s.statusLines[4] = std::to_string(minutes);
+  s.statusLines[2] = b.user.currentUserName;
+  // Today's minutes cannot exceed the minutes the day has had.
+  int sinceMidnight = static_cast<int>(b.clock().secondsSinceMidnight() / 60);
+  s.statusCounts[11] = std::min(s.statusCounts[11] + minutes, sinceMidnight);
+  saveStatusLog(b);
+  printLocal(b, doubleLineEnd);
+}
+
+}  // namespace
+
+void logoffCommand(Board& b) {
+  if (!isSysop(b)) {
+    printText(b, std::string(lineEnd) + colour(b, 1) + "Log off - " + colour(b, 6) +
+                     "Leave the System Operator Comments " + colour(b, 3) + "(N/y/abort)? ");
+    b.in.defaultYes = false;
+    askYesNo(b);
+    if (b.in.answerAbort) return;
+    // Feedback to the sysop comes with electronic mail.
+  }
+  finishLogoff(b);
+}
+
+void finishLogoff(Board& b) {
+  b.display.autoPause = 0;
+  showTextFile(b, "CB");
+  printLine(b, std::string(lineEnd) + colour(b, 5) + "Logged in : " + b.user.logonTime);
+  updateDateTime(b);
+  printLine(b, colour(b, 6) + "Logged out: " + b.time.nowText);
+  updateElapsed(b);
+  int seconds = b.time.elapsedSeconds;
+  printLine(b, colour(b, 7) + "Time used :" + numberText(seconds / 60) + " mins" + numberText(seconds % 60) + " secs.");
+  endCall(b);
+}
+
+void recordCall(Board& b) {
+  if (!callIsRecorded(b)) return;
+  writeCallerLog(b);
+  if (b.user.effectiveMessageAccess.find('0') != std::string::npos) return;
+  if (!isSysop(b)) rewriteUserRecord(b);
+  updateStatistics(b);
+}
+
+}  // namespace orva

@@ -1,0 +1,169 @@
+#include "users/logon.h"
+
+#include "menus/main_menu.h"
+#include "startup/board.h"
+#include "startup/board_exits.h"
+#include "startup/config_file.h"
+#include "startup/numeric_value.h"
+#include "terminal/call_clock.h"
+#include "terminal/caller_output.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+#include "terminal/text_display.h"
+#include "users/application.h"
+#include "users/hang_up.h"
+#include "users/password.h"
+#include "startup/start_board.h"
+#include "users/user_file.h"
+#include "users/user_index.h"
+
+namespace orva {
+namespace {
+
+constexpr int attemptLimit = 3;
+
+const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+
+// What the caller typed at the name prompt.
+struct TypedName {
+  std::string proposed;   // capitalised: the application's suggestion
+  std::string name;       // upper case
+  std::string password;   // upper case, when typed after a ";"
+  bool passwordGiven = false;
+};
+
+TypedName askName(Board& b) {
+  b.user.logonInProgress = true;
+  flushInput(b);
+  printText(b, std::string(lineEnd) + colour(b, 3) + "Please enter your name: ");
+  b.in.maxLength = 35;
+  b.in.capitaliseFirst = true;
+  b.in.inputMode = 2;
+  inputLine(b);
+  TypedName typed;
+  std::string text = normaliseSpaces(b.in.inputText);
+  typed.proposed = text;
+  capitaliseWords(typed.proposed);
+  text = upperCased(text);
+  typed.name = text;
+  if (auto semicolon = text.find(';'); semicolon != std::string::npos) {
+    typed.name = text.substr(0, semicolon);
+    typed.password = text.substr(semicolon + 1);
+    typed.passwordGiven = true;
+  }
+  return typed;
+}
+
+bool nameLengthRefused(Board& b, const std::string& name) {
+  const FieldDef& def = b.config.userFieldDefs[1];
+  if (static_cast<int>(name.size()) < def.minLength) {
+    printLine(b, b.out.nameTooText + "short!");
+    return true;
+  }
+  if (static_cast<int>(name.size()) > def.maxLength) {
+    printLine(b, b.out.nameTooText + "long! ");
+    return true;
+  }
+  return false;
+}
+
+void eraseSearching(Board& b) {
+  const std::size_t length = std::string("Searching...").size();
+  std::string local, remote;
+  for (std::size_t i = 0; i < length; ++i) {
+    local += "\b \b";
+    remote += "\b";
+  }
+  printLocal(b, local);
+  sendToCaller(b, remote);
+}
+
+[[noreturn]] void refusePending(Board& b) {
+  printText(b, std::string(doubleLineEnd) + colour(b, 1) + "Your application is pending validation. ");
+  printLine(b, "Please try back later.");
+  endCall(b);
+}
+
+// Minutes of earlier calls count only on the day they were made.
+void takeMinutesUsedToday(Board& b) {
+  updateDateTime(b);
+  CurrentUser& u = b.user;
+  bool sameDay = u.currentRecord[11] == b.time.todayText;
+  if (!sameDay) u.currentRecord[17].assign(1, '0');
+  b.time.minutesUsedToday = wholeValue(u.currentRecord[17]);
+}
+
+[[noreturn]] void passwordPrompt(Board& b, int attempts, TypedName typed) {
+  for (;;) {
+    if (attempts == attemptLimit) {
+      printLine(b, colour(b, 1) + "Access" + " Denied!");
+      endCall(b);
+    }
+    if (!typed.passwordGiven) {
+      printText(b, colour(b, 3) + "       System Password: ");
+      b.in.inputMode = 1;
+      b.in.upperCase = true;
+      b.in.maxLength = b.config.userFieldDefs[8].maxLength;
+      inputLine(b);
+      typed.password = b.in.inputText;
+    }
+    if (passwordMatches(b.user.currentRecord[8], typed.password)) completeLogon(b);
+    printText(b, std::string(lineEnd) + colour(b, 1) + "Incorrect!" + lineEnd);
+    typed.passwordGiven = false;
+    ++attempts;
+  }
+}
+
+[[noreturn]] void namePrompt(Board& b, int attempts) {
+  for (;;) {
+    if (attempts == attemptLimit) throw HangUp{};
+    TypedName typed = askName(b);
+    if (typed.name == "NEW" && !typed.passwordGiven) applicationOffer(b, "");
+    b.user.currentUserName = typed.name;
+    if (nameLengthRefused(b, typed.name)) {
+      ++attempts;
+      continue;
+    }
+    if (!typed.passwordGiven) printText(b, colour(b, 5) + "Searching...");
+    int number = findUserByName(b, typed.name);
+    std::optional<UserRecord> record;
+    if (number != 0) record = readUserRecord(b, number);
+    // The index lags behind the user file: a key may still point at a deleted account.
+    if (!record || isDeletedUserRecord(*record)) {
+      printLine(b, colour(b, 1) + "Userfile not found.");
+      applicationOffer(b, typed.proposed);
+    }
+    b.user.currentRecordNumber = number;
+    takeCurrentUserRecord(b.user, *record);
+    if (b.user.currentRecord[9].find('0') != std::string::npos) refusePending(b);
+    takeMinutesUsedToday(b);
+    b.user.effectiveMessageAccess = b.user.currentRecord[9];
+    checkTimeLimit(b);
+    if (b.time.timeExpired) throw HangUp{};
+    if (!typed.passwordGiven) {
+      eraseSearching(b);
+      attempts = 0;
+    }
+    passwordPrompt(b, attempts, typed);
+  }
+}
+
+void greet(Board& b) {
+  flushInput(b);
+  clearScreen(b);
+  b.display.autoPause = 0;
+  showTextFile(b, "ID" + b.out.ansiSuffix);
+  b.display.autoPause = 1;
+}
+
+}  // namespace
+
+void startLogon(Board& b) {
+  greet(b);
+  namePrompt(b, 0);
+}
+
+void retryLogon(Board& b) { namePrompt(b, 0); }
+
+}  // namespace orva
