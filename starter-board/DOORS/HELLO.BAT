@@ -24,6 +24,14 @@ fi
 
 say() { printf '%s\r\n' "$*"; }
 
+# On a serial device, make every read wait for a key and send the line ends as written, whatever
+# mode the board left the port in; restored at the end. On the telnet relay this does nothing.
+if saved=$(stty -g 2>/dev/null); then
+  stty -icanon -echo -opost min 1 time 0 2>/dev/null
+  trap 'stty "$saved" 2>/dev/null' EXIT
+  trap 'exit 1' HUP INT TERM
+fi
+
 # One key from the caller as its byte value; nothing at end of input or after five idle minutes.
 key() {
   timeout --foreground 300 dd bs=1 count=1 2>/dev/null | od -An -tu1 | tr -d ' \n'
