@@ -11,6 +11,7 @@
 #include "terminal/status_log.h"
 #include "users/hang_up.h"
 #include "users/logoff.h"
+#include "users/user_index.h"
 
 namespace orva {
 
@@ -46,6 +47,9 @@ void drawBanner(Board& b) {
 // One pass from the top: start-up, then the wait for a call and the session it leads to.
 void startBoard(Board& b) {
   resetConsole(b);
+  // SORTUF.FLG asks for USERFILE.KEY to be rebuilt before the board runs; the same command line (local
+  // or not) carries on afterwards.
+  if (b.files().exists("SORTUF.FLG")) rebuildUserIndex(b.files());
   setStartValues(b);
   loadConfiguration(b);
   applyCommandLine(b);
