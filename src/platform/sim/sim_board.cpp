@@ -1,0 +1,31 @@
+#include "platform/sim/sim_board.h"
+
+namespace orva {
+
+Config minimalConfig() {
+  Config config;
+  config.generalSettings.assign(51, "");
+  config.messageBlock.assign(31, "NA");
+  config.transferSections.assign(27, TransferSection{"NA", ""});
+  config.userFieldDefs.assign(18, FieldDef{});
+  config.uploadFieldDefs.assign(7, FieldDef{});
+  config.statusLabels.assign(13, "");
+  config.accessLevelNames.assign(16, "");
+  config.generalSettings[20] = "ORVANET Test Board";
+  config.generalSettings[21] = "Springfield";
+  config.generalSettings[22] = "IL";
+  config.generalSettings[24] = "More";
+  config.comPort = 0;
+  config.carrierMask = 128;
+  config.screenLines = 25;
+  config.configuredSpeed = 2400;
+  config.generalSettings[14] = "2400";
+  return config;
+}
+
+SimBoard::SimBoard(const std::string& boardTemplate) : platform(directory.path()), board(platform, "") {
+  if (!boardTemplate.empty()) directory.copyFrom(boardTemplate);
+  board.config = minimalConfig();
+}
+
+}  // namespace orva

@@ -1,0 +1,179 @@
+#include "platform/sim/sim_call.h"
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace orva {
+
+SimCall::SimCall(const std::string& boardTemplate) : platform_(directory_.path()) {
+  if (!boardTemplate.empty()) directory_.copyFrom(boardTemplate);
+}
+
+SimCall& SimCall::commandLine(std::string text) {
+  commandLine_ = std::move(text);
+  return *this;
+}
+
+SimCall& SimCall::local() { return commandLine("L"); }
+
+SimCall& SimCall::startAt(const std::string& dateTime) {
+  platform_.simClock().setStart(parseDateTime(dateTime));
+  return *this;
+}
+
+SimCall& SimCall::passes(int count) {
+  platform_.setPassesToRun(count);
+  return *this;
+}
+
+SimCall& SimCall::timeLimit(double virtualSeconds) {
+  platform_.simClock().setLimit(virtualSeconds);
+  return *this;
+}
+
+SimCall& SimCall::modemReply(std::optional<std::string> resultText) {
+  line().setReply(std::move(resultText));
+  return *this;
+}
+
+SimCall& SimCall::modemReplyFor(const std::string& commandPrefix, std::optional<std::string> resultText) {
+  line().setReplyFor(commandPrefix, std::move(resultText));
+  return *this;
+}
+
+SimCall& SimCall::answerDelay(double seconds) {
+  line().setAnswerDelay(seconds);
+  return *this;
+}
+
+SimCall& SimCall::doorInput(std::string bytes) {
+  line().setAttachedInput(std::move(bytes));
+  return *this;
+}
+
+void SimCall::writeFile(const std::string& name, const std::string& bytes) {
+  Files(directory_.path()).writeAll(name, bytes);
+}
+
+SimCall& SimCall::when(std::string callerText) {
+  steps_.push_back({Step::Kind::seenCaller, std::move(callerText)});
+  return *this;
+}
+
+SimCall& SimCall::whenLocal(std::string screenText) {
+  steps_.push_back({Step::Kind::seenLocal, std::move(screenText)});
+  return *this;
+}
+
+SimCall& SimCall::at(const std::string& time) {
+  steps_.push_back({Step::Kind::time, time});
+  return *this;
+}
+
+SimCall& SimCall::after(double seconds) {
+  steps_.push_back({Step::Kind::time, "", seconds});
+  return *this;
+}
+
+SimCall& SimCall::add(Action action) {
+  if (steps_.empty()) steps_.push_back({Step::Kind::start, ""});
+  steps_.back().actions.push_back(std::move(action));
+  return *this;
+}
+
+SimCall& SimCall::connect(std::string connectText) {
+  return add([connectText](SimPlatform& p, SimSide) { p.simLine().addCaller(connectText, p.simClock().elapsed()); });
+}
+
+SimCall& SimCall::type(std::string bytes) {
+  return add([bytes](SimPlatform& p, SimSide side) {
+    if (side == SimSide::local) p.simConsole().press(bytes);
+    else p.simLine().callerTypes(bytes);
+  });
+}
+
+SimCall& SimCall::typeLocal(std::string keyBytes) {
+  return add([keyBytes](SimPlatform& p, SimSide) { p.simConsole().press(keyBytes); });
+}
+
+SimCall& SimCall::key(char keyByte) { return typeLocal(std::string(1, keyByte)); }
+
+SimCall& SimCall::key(int scanCode) {
+  return add([scanCode](SimPlatform& p, SimSide) { p.simConsole().pressExtended(scanCode); });
+}
+
+SimCall& SimCall::dropCarrier() {
+  return add([](SimPlatform& p, SimSide) { p.simLine().dropCarrier(); });
+}
+
+SimCall& SimCall::then(std::function<void(SimPlatform&)> action) {
+  return add([action](SimPlatform& p, SimSide) { action(p); });
+}
+
+SimSide SimCall::sideOf(const Step& step) const {
+  const bool localSession = commandLine_.find_first_of("lL") != std::string::npos;
+  return step.kind == Step::Kind::seenLocal || localSession ? SimSide::local : SimSide::caller;
+}
+
+double SimCall::timeOf(const Step& step) const {
+  if (step.text.empty()) return step.afterSeconds;
+  int hour = 0, minute = 0, second = 0, used = 0;
+  if (std::sscanf(step.text.c_str(), "%2d:%2d:%2d%n", &hour, &minute, &second, &used) == 3 &&
+      static_cast<std::size_t>(used) == step.text.size()) {
+    return platform_.simClock().elapsedAtTimeOfDay(hour, minute, second);
+  }
+  const double at = platform_.simClock().elapsedAt(parseDateTime(step.text));
+  if (at < 0) throw std::invalid_argument("a scripted time before the start: " + step.text);
+  return at;
+}
+
+void SimCall::arm() {
+  if (armed_) return;
+  armed_ = true;
+  for (Step& step : steps_) {
+    const SimSide side = sideOf(step);
+    auto run = [this, actions = std::move(step.actions), side] {
+      for (const Action& action : actions) action(platform_, side);
+    };
+    switch (step.kind) {
+      case Step::Kind::start: run(); break;
+      case Step::Kind::seenCaller:
+      case Step::Kind::seenLocal: platform_.script().whenSeen(side, step.text, run); break;
+      case Step::Kind::time: platform_.simClock().schedule(timeOf(step), run); break;
+    }
+  }
+  steps_.clear();
+}
+
+SimOutcome SimCall::run(const BoardRunner& runner) {
+  arm();
+  try {
+    outcome_.exitStatus = runner(platform_, commandLine_);
+  } catch (const SimStop& stop) {
+    outcome_.stop = stop.reason;
+    outcome_.detail = stop.detail;
+  }
+  outcome_.passes = platform_.passesStarted();
+  if (outcome_.stop && *outcome_.stop != SimStop::Reason::passesDone) throw std::runtime_error(failureReport());
+  return outcome_;
+}
+
+std::string SimCall::failureReport() const {
+  std::string report = std::string("the simulated run stopped: ") + reasonName(*outcome_.stop) + " (" +
+                       outcome_.detail + ")\n";
+  for (const std::string& step : pendingSteps()) report += "  step never reached: " + step + "\n";
+  const std::string& caller = callerPlainText();
+  if (!caller.empty()) {
+    report += "  last the caller saw: ..." + caller.substr(caller.size() > 400 ? caller.size() - 400 : 0) + "\n";
+  }
+  report += "  local screen:\n";
+  const ScreenGrid& grid = platform_.simConsole().screen();
+  for (int row = 1; row <= ScreenGrid::rows; ++row) {
+    std::string text = grid.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    report += "  |" + text + "\n";
+  }
+  return report;
+}
+
+}  // namespace orva
