@@ -1,5 +1,6 @@
 #include "platform/sim/sim_call.h"
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -52,31 +53,33 @@ SimCall& SimCall::doorInput(std::string bytes) {
 }
 
 void SimCall::writeFile(const std::string& name, const std::string& bytes) {
-  Files(directory_.path()).writeAll(name, bytes);
+  Files files(directory_.path());
+  std::filesystem::create_directories(std::filesystem::path(files.hostPath(name)).parent_path());
+  files.writeAll(name, bytes);
 }
 
 SimCall& SimCall::when(std::string callerText) {
-  steps_.push_back({Step::Kind::seenCaller, std::move(callerText)});
+  steps_.push_back({Step::Kind::seenCaller, std::move(callerText), 0, {}});
   return *this;
 }
 
 SimCall& SimCall::whenLocal(std::string screenText) {
-  steps_.push_back({Step::Kind::seenLocal, std::move(screenText)});
+  steps_.push_back({Step::Kind::seenLocal, std::move(screenText), 0, {}});
   return *this;
 }
 
 SimCall& SimCall::at(const std::string& time) {
-  steps_.push_back({Step::Kind::time, time});
+  steps_.push_back({Step::Kind::time, time, 0, {}});
   return *this;
 }
 
 SimCall& SimCall::after(double seconds) {
-  steps_.push_back({Step::Kind::time, "", seconds});
+  steps_.push_back({Step::Kind::time, "", seconds, {}});
   return *this;
 }
 
 SimCall& SimCall::add(Action action) {
-  if (steps_.empty()) steps_.push_back({Step::Kind::start, ""});
+  if (steps_.empty()) steps_.push_back({Step::Kind::start, "", 0, {}});
   steps_.back().actions.push_back(std::move(action));
   return *this;
 }

@@ -184,17 +184,21 @@ void SimLine::answer() {
   ringing_ = false;
   ++ringGeneration_;
   answering_ = true;
+  if (answerDelay_ <= 0) return connectCaller();
   clock_.scheduleIn(answerDelay_, [this, generation] {
-    if (generation != answerGeneration_) return;
-    answering_ = false;
-    carrier_ = true;
-    dataMode_ = true;
-    lastDataWrite_ = clock_.elapsed();
-    ++callsAnswered_;
-    deliver(callers_.front().connectText + lineEnd);
-    deliver(typedAhead_);
-    typedAhead_.clear();
+    if (generation == answerGeneration_) connectCaller();
   });
+}
+
+void SimLine::connectCaller() {
+  answering_ = false;
+  carrier_ = true;
+  dataMode_ = true;
+  lastDataWrite_ = clock_.elapsed();
+  ++callsAnswered_;
+  deliver(callers_.front().connectText + lineEnd);
+  deliver(typedAhead_);
+  typedAhead_.clear();
 }
 
 void SimLine::hangUp() {

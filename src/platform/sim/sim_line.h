@@ -83,6 +83,7 @@ class SimLine : public Line {
   void runCommandLine(const std::string& line);
   void runCommands(const std::string& commands);
   void answer();
+  void connectCaller();
   void hangUp();
   void deliver(std::string_view bytes);
   void result(const std::string& command);
