@@ -132,12 +132,12 @@ TEST(SimCall, SilentModemAndReplyForReset) {
   SimCall silent;
   silent.modemReply(std::nullopt).connect().when("Name? ").type("A\r");
   silent.run(tinyBoard);
-  // The caller rings from the start, so the ring is there before any reply.
+  // The caller rings from the start: the only thing the reset gets is the ring.
   EXPECT_THAT(silent.localPlainText(), StartsWith("Reset: RING\r\nWaiting"));
   SimCall numeric;
   numeric.modemReplyFor("ATZ", "0").connect().when("Name? ").type("A\r");
   numeric.run(tinyBoard);
-  EXPECT_THAT(numeric.localPlainText(), StartsWith("Reset: RING\r\n0\r\nWaiting"));
+  EXPECT_THAT(numeric.localPlainText(), StartsWith("Reset: 0\r\nRING\r\nWaiting"));
 }
 
 TEST(SimCall, LocalSessionTypesOnTheLocalKeyboard) {
