@@ -44,7 +44,21 @@ class ScriptedConsole : public Console {
   }
   bool scriptDone() const { return steps_.empty() && pending_.empty(); }
   const std::string& transcript() const { return transcript_; }
-  std::string tail() const { return transcript_.substr(transcript_.size() - std::min<std::size_t>(transcript_.size(), 2000)); }
+  // The end of the transcript without the status line and clock redraws.
+  std::string tail() const {
+    std::string text;
+    for (std::size_t at = 0; at < transcript_.size();) {
+      if (transcript_.compare(at, 8, "\x1b[s\x1b[1;") == 0) {
+        std::size_t end = transcript_.find("\x1b[u", at);
+        if (end != std::string::npos) {
+          at = end + 3;
+          continue;
+        }
+      }
+      text += transcript_[at++];
+    }
+    return text.substr(text.size() - std::min<std::size_t>(text.size(), 1500));
+  }
 
  private:
   struct Step {
@@ -146,6 +160,11 @@ class LocalBoard : public Platform {
   std::string file(const std::string& name) const { return readFile(dir_ / name); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
   void put(const std::string& name, const std::string& bytes) { writeFile(dir_ / name, bytes); }
+  // Whether the board showed the text; a failure reports only the end of the transcript.
+  ::testing::AssertionResult showed(const std::string& text) const {
+    if (transcript().find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not shown: \"" << text << "\"; the screen ended with:\n" << tail();
+  }
 
  private:
   static std::string copyStarterBoard(const std::filesystem::path& dir) {

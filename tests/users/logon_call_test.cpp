@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "local_board.h"
@@ -7,8 +6,6 @@
 namespace orva {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
 using testing::account;
 using testing::addAccounts;
 using testing::LocalBoard;
@@ -33,12 +30,11 @@ TEST(LogonCall, NameAndPasswordOnOneLine) {
   logOffAfterWelcome(board);
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
-  const std::string& shown = board.transcript();
-  EXPECT_THAT(shown, Not(HasSubstr("Searching...")));
-  EXPECT_THAT(shown, Not(HasSubstr("System Password: ")));
-  EXPECT_THAT(shown, HasSubstr("ORVANET Starter Board Welcomes Ada Lovelace!"));
+  EXPECT_FALSE(board.showed("Searching..."));
+  EXPECT_FALSE(board.showed("System Password: "));
+  EXPECT_TRUE(board.showed("ORVANET Starter Board Welcomes Ada Lovelace!"));
   // The password after the ";" is echoed masked.
-  EXPECT_THAT(shown, Not(HasSubstr("s\xdb\b" "e")));
+  EXPECT_FALSE(board.showed("s\xdb\b" "e"));
 
   // The record is rewritten at logoff: one more call, today's date, and minutes from zero on a new day.
   UserRecord stored = parseUserRecord(board.file("USERFILE.DAT").substr(512));
@@ -61,8 +57,8 @@ TEST(LogonCall, PasswordPromptAndTheUserRecordAfterTheCall) {
   board.when("(N/y/abort)? ", "N");
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_THAT(board.transcript(), HasSubstr("Searching..." "\b \b\b \b"));
-  EXPECT_THAT(board.transcript(), HasSubstr("System Password: "));
+  EXPECT_TRUE(board.showed("Searching..." "\b \b\b \b"));
+  EXPECT_TRUE(board.showed("System Password: "));
 
   // Same day: minutes of today's earlier calls carry on (25 before, 0 for this short call).
   std::string bytes = board.file("USERFILE.DAT");
@@ -86,9 +82,9 @@ TEST(LogonCall, ThreeWrongPasswordsEndTheCall) {
   ASSERT_TRUE(board.scriptDone()) << board.tail();
   const std::string& shown = board.transcript();
   EXPECT_EQ(count(shown, "Incorrect!"), 3u);
-  EXPECT_THAT(shown, HasSubstr("Access Denied!"));
-  EXPECT_THAT(shown, HasSubstr("Thanks for calling the ORVANET Starter Board."));
-  EXPECT_THAT(shown, Not(HasSubstr("Welcomes")));
+  EXPECT_TRUE(board.showed("Access Denied!"));
+  EXPECT_TRUE(board.showed("Thanks for calling the ORVANET Starter Board."));
+  EXPECT_FALSE(board.showed("Welcomes"));
   EXPECT_FALSE(board.exists("CALLER.LOG"));
 }
 
@@ -102,10 +98,10 @@ TEST(LogonCall, RejectedNamesAndAWrongInlinePasswordShareTheCounter) {
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
   const std::string& shown = board.transcript();
-  EXPECT_THAT(shown, HasSubstr("The name you entered is too short!"));
-  EXPECT_THAT(shown, HasSubstr("The name you entered is too long! "));
+  EXPECT_TRUE(board.showed("The name you entered is too short!"));
+  EXPECT_TRUE(board.showed("The name you entered is too long! "));
   EXPECT_EQ(count(shown, "Incorrect!"), 1u);
-  EXPECT_THAT(shown, HasSubstr("Access Denied!"));
+  EXPECT_TRUE(board.showed("Access Denied!"));
 }
 
 TEST(LogonCall, OlderClearPasswordIsAcceptedAndStoredHashedAtLogoff) {
@@ -130,8 +126,8 @@ TEST(LogonCall, PendingAccountIsRefusedBeforeThePassword) {
   board.when("Please enter your name: ", "ada lovelace\r");
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_THAT(board.transcript(), HasSubstr("Your application is pending validation. Please try back later."));
-  EXPECT_THAT(board.transcript(), Not(HasSubstr("System Password: ")));
+  EXPECT_TRUE(board.showed("Your application is pending validation. Please try back later."));
+  EXPECT_FALSE(board.showed("System Password: "));
   EXPECT_FALSE(board.exists("CALLER.LOG"));
   EXPECT_EQ(board.file("USERFILE.DAT"), before);
 }
@@ -144,7 +140,7 @@ TEST(LogonCall, CallerLeavingAtTheNamePromptLeavesNoTrace) {
   board.when("Please enter your name: ", "ada lov");
   board.run(1);   // the keyboard goes quiet: the inactivity time-out ends the call
   ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_THAT(board.transcript(), HasSubstr("KEY TIMEOUT"));
+  EXPECT_TRUE(board.showed("KEY TIMEOUT"));
   EXPECT_FALSE(board.exists("CALLER.LOG"));
   EXPECT_FALSE(board.exists("NEWUSER.LOG"));
   EXPECT_FALSE(board.exists("SORTUF.FLG"));
@@ -166,8 +162,8 @@ TEST(LogonCall, DeletedAccountStillInTheIndexIsNotFound) {
   board.when("Try to log on again (Y/n)? ", "N");
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_THAT(board.transcript(), HasSubstr("Userfile not found."));
-  EXPECT_THAT(board.transcript(), Not(HasSubstr("Welcomes")));
+  EXPECT_TRUE(board.showed("Userfile not found."));
+  EXPECT_FALSE(board.showed("Welcomes"));
 }
 
 }  // namespace

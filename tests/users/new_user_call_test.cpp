@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <gmock/gmock.h>
 
 #include "local_board.h"
 #include "users/password.h"
@@ -8,8 +7,6 @@
 namespace orva {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
 using testing::LocalBoard;
 
 void applyAs(LocalBoard& board, const std::string& typedName) {
@@ -38,12 +35,11 @@ TEST(NewUserCall, AppliesLogsOnAtOnceAndLogsOff) {
   board.run(1);
   ASSERT_TRUE(board.scriptDone()) << board.tail();
 
-  const std::string& shown = board.transcript();
-  EXPECT_THAT(shown, HasSubstr("Userfile not found."));
-  EXPECT_THAT(shown, HasSubstr("Ye Olde ORVA Application"));
-  EXPECT_THAT(shown, HasSubstr("No duplicate username found."));
-  EXPECT_THAT(shown, HasSubstr("ORVANET Starter Board Welcomes Ada Lovelace!"));
-  EXPECT_THAT(shown, HasSubstr("Opening Bulletin"));
+  EXPECT_TRUE(board.showed("Userfile not found."));
+  EXPECT_TRUE(board.showed("Ye Olde ORVA Application"));
+  EXPECT_TRUE(board.showed("No duplicate username found."));
+  EXPECT_TRUE(board.showed("ORVANET Starter Board Welcomes Ada Lovelace!"));
+  EXPECT_TRUE(board.showed("Opening Bulletin"));
 
   UserRecord record = parseUserRecord(board.file("USERFILE.DAT"));
   EXPECT_EQ(board.file("USERFILE.DAT").size(), 512u);
