@@ -19,6 +19,13 @@ namespace {
 
 void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + csi + "2J"); }
 
+// A user name added or changed during the last call is found by name only once the index is rebuilt.
+// The rebuild runs in-process, so the board simply goes on (in local mode when the command line says so).
+void sortHandOver(Board& b) {
+  b.lastError = 0;
+  if (b.files().exists("SORTUF.FLG")) guarded(b, [&] { rebuildUserIndex(b.files()); });
+}
+
 // What every pass starts from before the configuration is read.
 void setStartValues(Board& b) {
   b.time.callStart = b.clock().secondsSinceMidnight();
@@ -47,9 +54,7 @@ void drawBanner(Board& b) {
 // One pass from the top: start-up, then the wait for a call and the session it leads to.
 void startBoard(Board& b) {
   resetConsole(b);
-  // SORTUF.FLG asks for USERFILE.KEY to be rebuilt before the board runs; the same command line (local
-  // or not) carries on afterwards.
-  if (b.files().exists("SORTUF.FLG")) rebuildUserIndex(b.files());
+  sortHandOver(b);
   setStartValues(b);
   loadConfiguration(b);
   applyCommandLine(b);

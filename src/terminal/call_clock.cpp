@@ -6,6 +6,7 @@
 
 #include "startup/board.h"
 #include "terminal/output.h"
+#include "terminal/status_log.h"
 
 namespace orva {
 
@@ -21,6 +22,7 @@ void updateElapsed(Board& b) {
     t.callStart = 0;
     // Long enough for the date to have changed before the new day's statistics begin.
     b.clock().sleep(3);
+    saveStatusLog(b);
   }
   t.elapsedSeconds = static_cast<int>(std::lround(b.clock().secondsSinceMidnight() - t.callStart + t.midnightCarry));
 }
