@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,17 @@ TEST(ParseConfiguration, AcceptsEmptyBlocksAndTheLargestCounts) {
   EXPECT_EQ(c.transferSections[1].name, "");
   EXPECT_EQ(c.accessLevelNames[15], "Level 15");
   EXPECT_EQ(c.entry(50), "50");
+}
+
+TEST(ParseConfiguration, TheStarterBoardsFileIsComplete) {
+  std::ifstream in(std::string(ORVANET_SOURCE_DIR) + "/starter-board/ORVACFG.DAT", std::ios::binary);
+  ASSERT_TRUE(in) << "starter-board/ORVACFG.DAT";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Config c = parsed(text);
+  EXPECT_FALSE(c.boardName().empty());
+  EXPECT_EQ(c.transferSections[1].directory, "FILES\\A");
+  for (int i = 1; i <= Config::userFieldMax; ++i) EXPECT_EQ(c.userFieldDefs[static_cast<std::size_t>(i)].label.size(), 12u);
+  for (int i = 1; i <= Config::statusLabelMax; ++i) EXPECT_EQ(c.statusLabels[static_cast<std::size_t>(i)].size(), 13u);
 }
 
 }  // namespace
