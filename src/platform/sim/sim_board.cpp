@@ -1,4 +1,7 @@
 #include "platform/sim/sim_board.h"
+#include <stdexcept>
+#include <variant>
+#include "startup/config_file.h"
 
 namespace orva {
 
@@ -11,6 +14,7 @@ Config minimalConfig() {
   config.uploadFieldDefs.assign(7, FieldDef{});
   config.statusLabels.assign(13, "");
   config.accessLevelNames.assign(16, "");
+  config.generalSettings[14] = "2400";
   config.generalSettings[20] = "ORVANET Test Board";
   config.generalSettings[21] = "Springfield";
   config.generalSettings[22] = "IL";
@@ -19,13 +23,28 @@ Config minimalConfig() {
   config.carrierMask = 128;
   config.screenLines = 25;
   config.configuredSpeed = 2400;
-  config.generalSettings[14] = "2400";
   return config;
 }
 
+namespace {
+Config configurationOf(Files& files) {
+  if (!files.exists("ORVACFG.DAT")) return minimalConfig();
+  ConfigParse parsed = parseConfiguration(files.readAll("ORVACFG.DAT"));
+  if (auto* problem = std::get_if<std::string>(&parsed)) throw std::runtime_error("ORVACFG.DAT: " + *problem);
+  return std::get<Config>(std::move(parsed));
+}
+}  // namespace
+
 SimBoard::SimBoard(const std::string& boardTemplate) : platform(directory.path()), board(platform, "") {
   if (!boardTemplate.empty()) directory.copyFrom(boardTemplate);
-  board.config = minimalConfig();
+  board.config = configurationOf(platform.files());
+}
+
+void SimBoard::remoteCaller(const std::string& connectText) {
+  board.config.comPort = 1;
+  board.out.localOnly = false;
+  line().open(LineSettings{});
+  line().connectNow(connectText);
 }
 
 }  // namespace orva

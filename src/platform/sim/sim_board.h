@@ -7,11 +7,20 @@
 namespace orva {
 
 // A Board on the simulated platform for tests of single operations: a fresh board directory
-// (optionally a copy of a template), a SimPlatform on it and a Board with a small configuration
-// filled in: every block sized, COM port 0, carrier mask 128, 25 screen lines, a board name.
-// Tests set what they need on board.config or board.out before calling the operation.
+// (optionally a copy of a template), a SimPlatform on it and a Board with a configuration: the
+// template's ORVACFG.DAT when it has one, else a small one with every block sized, COM port 0,
+// carrier mask 128, 25 screen lines and a board name. Tests set what they need on board.config or
+// board.out before calling the operation:
+//
+//     SimBoard s;
+//     s.remoteCaller();
+//     s.line().callerTypes("y");
+//     askYesNo(s.board);
 struct SimBoard {
   explicit SimBoard(const std::string& boardTemplate = "");
+
+  // A caller on COM1 with carrier, the line open and the output going to the caller too.
+  void remoteCaller(const std::string& connectText = "CONNECT 2400");
 
   TempDirectory directory;
   SimPlatform platform;

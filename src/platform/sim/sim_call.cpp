@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include "startup/start_board.h"
 
 namespace orva {
 
@@ -147,6 +148,8 @@ void SimCall::arm() {
   }
   steps_.clear();
 }
+
+SimOutcome SimCall::run() { return run(runBoard); }
 
 SimOutcome SimCall::run(const BoardRunner& runner) {
   arm();

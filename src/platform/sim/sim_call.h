@@ -69,6 +69,7 @@ class SimCall {
 
   // Running. run() throws std::runtime_error, with the pending steps and the last screen text, when
   // the run ended at the safety limit or spinning: the board waited for something that never came.
+  SimOutcome run();   // orva::runBoard
   SimOutcome run(const BoardRunner& runner);
   const SimOutcome& outcome() const { return outcome_; }
 

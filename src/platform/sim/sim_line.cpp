@@ -74,6 +74,16 @@ void SimLine::addCaller(std::string connectText, double ringFromElapsed) {
   startRinging();
 }
 
+void SimLine::connectNow(std::string connectText) {
+  if (carrier_) hangUp();
+  callers_.push_front({std::move(connectText), clock_.elapsed()});
+  ringing_ = answering_ = false;
+  ++ringGeneration_;
+  carrier_ = dataMode_ = true;
+  lastDataWrite_ = clock_.elapsed();
+  ++callsAnswered_;
+}
+
 void SimLine::ring() { deliver("RING" + lineEnd); }
 
 void SimLine::dropCarrier() {

@@ -46,6 +46,8 @@ class SimLine : public Line {
   // connected with connectText ("CONNECT 2400") when the board answers. Callers queue up: each
   // rings after the one before has hung up.
   void addCaller(std::string connectText, double ringFromElapsed = 0);
+  // A caller connected at once, without ring or connect text: for tests of single board operations.
+  void connectNow(std::string connectText = "CONNECT 2400");
   void ring();                          // one "RING" now, whether anybody calls or not
   void dropCarrier();                   // the caller hangs up
   void callerTypes(std::string_view bytes);
