@@ -8,6 +8,7 @@
 #include "terminal/input_state.h"
 #include "terminal/output_state.h"
 #include "terminal/status_state.h"
+#include "transfer/protocol_table.h"
 #include "users/current_user.h"
 #include "users/user_file_state.h"
 
@@ -41,7 +42,7 @@ struct Board {
   CurrentUser user;
   UserFileState userFile;
 
-  int currentProtocol = 4;
+  int currentProtocol = zmodemProtocol;
   int userFieldCount = 17;
   int callerLogLimit = 100;
   int transferLogLimit = 100;
