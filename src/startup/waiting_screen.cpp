@@ -4,6 +4,7 @@
 #include "startup/board_exits.h"
 #include "startup/error_trap.h"
 #include "startup/modem.h"
+#include "startup/start_board.h"
 #include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
@@ -72,11 +73,6 @@ std::string readLocalKey(Board& b) {
   return key;
 }
 
-[[noreturn]] void exitFromWaiting(Board& b) {
-  printLocal(b, std::string(csi) + "0;37;40m");
-  throw ExitBoard{};
-}
-
 void sleepUntilNextSecond(Board& b) {
   const double now = b.clock().secondsSinceMidnight();
   b.os.waitForInput(1.0 - std::fmod(now, 1.0) + 0.001);
@@ -108,7 +104,7 @@ void waitForCall(Board& b) {
       const std::string key = readLocalKey(b);
       if (key == "\r") answerCall(b, CallKind::SysopSession);
       if (key == " ") answerCall(b, CallKind::LocalLogon);
-      if (key == altF10) exitFromWaiting(b);
+      if (key == altF10) exitBoard(b);
       // "?" also stands for F5, whose scan code is the same byte.
       const bool answerKey = !key.empty() && key.back() == '?';
       if (b.config.comPort > 0 && (carrier == modemStatus::carrier || answerKey || b.line().available() > 0)) {
@@ -116,10 +112,7 @@ void waitForCall(Board& b) {
         sendModemCommand(b, b.config.modemAnswerCmd());
         answerCall(b, CallKind::Remote);
       }
-      if (b.lastError != 0) {
-        closeComPort(b);
-        throw RestartBoard{};
-      }
+      if (b.lastError != 0) restartBoard(b);
       sleepUntilNextSecond(b);
     }
   }

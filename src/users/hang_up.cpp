@@ -4,6 +4,7 @@
 #include "startup/board_exits.h"
 #include "startup/error_trap.h"
 #include "startup/modem.h"
+#include "startup/start_board.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 
@@ -20,8 +21,7 @@ void hangUp(Board& b) {
   if (b.user.currentUserName.size() > 4) recordCall(b);
   // The call's start mark is cleared, or lies ahead of the clock, once the call passed midnight.
   if (b.time.callStart == 0 || b.clock().secondsSinceMidnight() < b.time.callStart) throw RunDailyEvent{};
-  closeComPort(b);
-  throw RestartBoard{};
+  restartBoard(b);
 }
 
 void endCall(Board& b) {
