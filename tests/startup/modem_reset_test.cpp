@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "startup/board.h"
+#include "startup/modem.h"
+#include "startup/modem_board.h"
+
+namespace orva {
+namespace {
+
+int count(const std::vector<std::string>& commands, const std::string& command) {
+  return static_cast<int>(std::count(commands.begin(), commands.end(), command));
+}
+
+TEST(ModemReset, OkToBothCommandsPassesAtTheFirstAttempt) {
+  ModemBoard m;
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.console().screen().rowText(3).substr(26, 16), " Modem Reset: OK");
+  EXPECT_EQ(m.console().screen().rowText(4).substr(27, 15), "Modem Init : OK");
+  EXPECT_EQ(m.line().commands(), (std::vector<std::string>{"ATZ", "AT&C1&D2V1X4"}));
+  EXPECT_TRUE(m.line().isOpen());
+  EXPECT_TRUE(m.line().dtr());
+  // DTR is dropped before the port is opened again.
+  ASSERT_FALSE(m.line().dtrChanges().empty());
+  EXPECT_FALSE(m.line().dtrChanges().front().on);
+  EXPECT_EQ(m.board.modem.modemRetryCount, 0);
+  EXPECT_EQ(m.board.modem.waitRow, 1);
+  EXPECT_EQ(m.console().beepCount(), 0);
+}
+
+TEST(ModemReset, ASilentModemFailsFiveTimesInEachPhase) {
+  ModemBoard m;
+  m.line().setReply(std::nullopt);
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.resultAt(3), "Reset problem; check RESET string.");
+  EXPECT_EQ(m.resultAt(4), "Init problem; check INIT string.");
+  EXPECT_EQ(count(m.line().commands(), "ATZ"), 5);
+  EXPECT_EQ(count(m.line().commands(), "AT&C1&D2V1X4"), 5);
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_NE(m.console().written().find("\x1b[0;1;31mFailed. Retry # " + std::to_string(n) + " \r\n"),
+              std::string::npos)
+        << n;
+  }
+  EXPECT_EQ(m.console().written().find("Retry # 6 "), std::string::npos);
+  EXPECT_EQ(m.console().beepCount(), 2);
+  // Each attempt waits its 6 seconds for an answer; the whole cannot be over in less.
+  EXPECT_GE(m.clock().elapsed(), 10 * 6.0);
+}
+
+TEST(ModemReset, ANumericZeroPassesTheResetButNotTheInit) {
+  ModemBoard m;
+  m.line().setReply("0");
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.resultAt(3), "OK");
+  EXPECT_EQ(m.resultAt(4), "Init problem; check INIT string.");
+  EXPECT_EQ(count(m.line().commands(), "ATZ"), 1);
+  EXPECT_EQ(count(m.line().commands(), "AT&C1&D2V1X4"), 5);
+}
+
+TEST(ModemReset, AWrongAnswerToTheResetFails) {
+  ModemBoard m;
+  m.line().setReplyFor("ATZ", "ERROR");
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.resultAt(3), "Reset problem; check RESET string.");
+  // The count starts again for the init, which the modem takes.
+  EXPECT_EQ(m.resultAt(4), "OK");
+  EXPECT_EQ(m.board.modem.modemRetryCount, 0);
+}
+
+TEST(ModemReset, AModemThatWakesUpLatePassesAfterRetries) {
+  ModemBoard m;
+  m.line().setReply(std::nullopt);
+  m.clock().schedule(15, [&] { m.line().setReply("OK"); });
+  resetAndInitModem(m.board);
+  const std::string& written = m.console().written();
+  EXPECT_NE(written.find("Failed. Retry # 1 "), std::string::npos);
+  EXPECT_NE(written.find("Failed. Retry # 2 "), std::string::npos);
+  EXPECT_EQ(written.find("Failed. Retry # 3 "), std::string::npos);
+  EXPECT_EQ(m.resultAt(3), "OK");
+  EXPECT_EQ(m.resultAt(4), "OK");
+  EXPECT_EQ(count(m.line().commands(), "ATZ"), 3);
+  // The init starts its own count from zero and passes at once.
+  EXPECT_EQ(count(m.line().commands(), "AT&C1&D2V1X4"), 1);
+}
+
+TEST(ModemReset, WithoutAComPortNothingIsTouched) {
+  ModemBoard m;
+  m.board.config.comPort = 0;
+  m.board.modem.waitRow = 9;
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.board.modem.waitRow, 1);
+  EXPECT_TRUE(m.console().written().empty());
+  EXPECT_TRUE(m.line().commands().empty());
+  EXPECT_EQ(m.line().openCount(), 0);
+  EXPECT_EQ(m.clock().elapsed(), 0);
+}
+
+}  // namespace
+}  // namespace orva
