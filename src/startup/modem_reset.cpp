@@ -55,8 +55,8 @@ bool tryReset(Board& b) {
     sendModemCommand(b, b.config.modemResetCmd());
     reply = modemReply(b, mark);
   });
-  // "0" is the numeric form of OK.
-  return ran && reply.find_first_of("O0") != std::string::npos;
+  // "0" is the numeric form of OK. A bare "O" is not enough: "ERROR" holds one too.
+  return ran && (reply.find("OK") != std::string::npos || reply.find('0') != std::string::npos);
 }
 
 bool tryInit(Board& b) {
@@ -72,7 +72,7 @@ bool tryInit(Board& b) {
     reply = modemReply(b, mark);
   });
   // Only the verbose "OK" proves the init string was taken.
-  return ran && reply.find('O') != std::string::npos;
+  return ran && reply.find("OK") != std::string::npos;
 }
 
 void resetPhase(Board& b) {

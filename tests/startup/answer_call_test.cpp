@@ -7,6 +7,7 @@
 #include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
+#include "startup/start_board.h"
 
 namespace orva {
 namespace {
@@ -16,7 +17,7 @@ const std::string ansiQuestion = "Would you like Ansi Color/Graphics (ENTER=No)?
 TEST(RemoteCall, GetsTheSpeedLineTheVersionAndTheAnsiQuestion) {
   SimCall call{"starter-board"};
   call.connect("CONNECT 14400").when(ansiQuestion).type("N").when("Please enter your name: ").dropCarrier();
-  call.run();
+  call.run(runBoard);
   const std::string& caller = call.callerText();
   // The caller's screen is cleared first; then the centred lines and the question with a bell.
   const std::regex expected(
@@ -40,7 +41,7 @@ TEST(RemoteCall, OnlyYesTurnsOnColour) {
   for (const auto& c : cases) {
     SimCall call{"starter-board"};
     call.connect("CONNECT 2400").when(ansiQuestion).type(c.answer).when("Please enter your name: ").dropCarrier();
-    call.run();
+    call.run(runBoard);
     const std::string& caller = call.callerText();
     const std::size_t asked = caller.find(ansiQuestion);
     ASSERT_NE(asked, std::string::npos) << c.answer;

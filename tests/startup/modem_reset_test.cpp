@@ -56,7 +56,7 @@ TEST(ModemReset, ANumericZeroPassesTheResetButNotTheInit) {
   EXPECT_EQ(count(m.line().commands(), "AT&C1&D2V1X4"), 5);
 }
 
-TEST(ModemReset, AWrongAnswerToTheResetFails) {
+TEST(ModemReset, AnErrorAnswerFailsTheReset) {
   ModemBoard m;
   m.line().setReplyFor("ATZ", "ERROR");
   resetAndInitModem(m.board);
@@ -64,6 +64,14 @@ TEST(ModemReset, AWrongAnswerToTheResetFails) {
   // The count starts again for the init, which the modem takes.
   EXPECT_EQ(m.resultAt(4), "OK");
   EXPECT_EQ(m.board.modem.modemRetryCount, 0);
+}
+
+TEST(ModemReset, AnErrorAnswerFailsTheInit) {
+  ModemBoard m;
+  m.line().setReplyFor("AT&C1", "ERROR");
+  resetAndInitModem(m.board);
+  EXPECT_EQ(m.resultAt(3), "OK");
+  EXPECT_EQ(m.resultAt(4), "Init problem; check INIT string.");
 }
 
 TEST(ModemReset, AModemThatWakesUpLatePassesAfterRetries) {
