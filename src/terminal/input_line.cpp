@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "startup/board.h"
-#include "startup/board_exits.h"
+#include "startup/start_board.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/forbidden_chars.h"
@@ -43,7 +43,7 @@ unsigned char raiseCase(unsigned char c) {
 
 [[noreturn]] void exitFromInput(Board& b) {
   printLocal(b, std::string(csi) + "0;37;40m");
-  throw ExitBoard{0};
+  exitBoard(b);
 }
 
 void beginLine(Board& b) {

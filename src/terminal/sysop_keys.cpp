@@ -3,7 +3,7 @@
 #include "platform/keys.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
-#include "startup/modem.h"
+#include "startup/start_board.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -38,8 +38,7 @@ void sysopKey(Board& b, int scanCode) {
       printLocal(b, std::string(" \b") + lineEnd);
       throw HangUp{};
     case keys::F10:
-      closeComPort(b);
-      throw RestartBoard{};
+      restartBoard(b);
     default:
       return;
   }
