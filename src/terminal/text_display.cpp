@@ -13,21 +13,6 @@
 
 namespace orva {
 
-namespace {
-
-// A DOS text file ends at its first Ctrl-Z; what follows (padding, a SAUCE record) is not text.
-void cutAtEndOfFileMark(std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::size_t mark = lines[i].find('\x1a');
-    if (mark == std::string::npos) continue;
-    lines[i].erase(mark);
-    lines.resize(lines[i].empty() ? i : i + 1);
-    return;
-  }
-}
-
-}  // namespace
-
 const char* autoPauseText(int autoPause) {
   return autoPause == 1 ? "Auto pause on." : "Auto Pause off.";
 }
@@ -61,7 +46,6 @@ void showTextFile(Board& b) {
     d.outputAborted = true;
     return;
   }
-  cutAtEndOfFileMark(lines);
   for (const std::string& line : lines) {
     if (d.outputAborted) break;
     printPagedLine(b, line);
