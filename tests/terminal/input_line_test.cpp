@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "startup/board_exits.h"
+#include "terminal/input.h"
+#include "terminal_fixture.h"
+
+namespace orva {
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::function<void(InputState&)> options;
+  std::string typed;   // the caller's keys
+  std::string text;    // inputText afterwards
+  std::string echo;    // what the caller received
+};
+
+const LineCase lineCases[] = {
+    {"plain", nullptr, "hello\r", "hello", "hello\r\n"},
+    {"upperCase", [](InputState& in) { in.upperCase = true; }, "abc\r", "ABC", "ABC\r\n"},
+    {"capitaliseFirst", [](InputState& in) { in.capitaliseFirst = true; }, "ada  lovelace\r", "Ada  Lovelace",
+     "Ada  Lovelace\r\n"},
+    {"masked", [](InputState& in) { in.inputMode = 1; }, "pw1\r", "pw1", "___\r\n"},
+    {"maskedAfterSemicolon", [](InputState& in) { in.inputMode = 2; }, "ada;pw\r", "ada;pw", "ada;__\r\n"},
+    {"telephone", [](InputState& in) { in.inputMode = 3; }, "5551234\r", "555-1234", "555-1234\r\n"},
+    {"telephoneDashTyped", [](InputState& in) { in.inputMode = 3; }, "555-1234\r", "555-1234", "555-1234\r\n"},
+    {"fileNameNineLetters", [](InputState& in) { in.inputMode = 4; }, "abcdefghi\r", "ABCDEFGH.I",
+     "ABCDEFGH.I\r\n"},
+    {"fileNameSecondDot", [](InputState& in) { in.inputMode = 4; }, "ab.c.d\r", "AB.CD", "AB.C\aD\r\n"},
+    {"fileNameFourthExtension", [](InputState& in) { in.inputMode = 4; }, "a.bcde\r", "A.BCD", "A.BCD\a\r\n"},
+    {"fileNameLeadingDot", [](InputState& in) { in.inputMode = 4; }, ".a\r", "A", "\aA\r\n"},
+    {"fileNameNoBlank", [](InputState& in) { in.inputMode = 4; }, "a b\r", "AB", "A\aB\r\n"},
+    {"fileNameLimitTwelve", [](InputState& in) { in.inputMode = 4; }, "abcdefgh.ijkl\r", "ABCDEFGH.IJK",
+     "ABCDEFGH.IJK\a\r\n"},
+    {"forbiddenSet1", [](InputState& in) { in.forbiddenSet = 1; }, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
+    {"forbiddenSet2", [](InputState& in) { in.forbiddenSet = 2; }, "a b#c\r", "abc", "a\ab\ac\r\n"},
+    {"maxLength8", [](InputState& in) { in.maxLength = 8; }, "123456789\b\r", "1234567",
+     "12345678\a\b\r\n"},
+    {"quoteToApostrophe", [](InputState& in) { in.quoteToApostrophe = true; }, "say \"hi\"\r", "say 'hi'",
+     "say 'hi'\r\n"},
+    {"backspaceAndDel", nullptr, "abc\b\x7f" "d\r", "ad", "abc\b\bd\r\n"},
+    {"backspaceOnEmpty", nullptr, "\bab\r", "ab", "ab\r\n"},
+    {"ctrlXStartsOver", nullptr, "abc\x18" "de\r", "de", "abc\b\b\bde\r\n"},
+    {"escStartsOver", nullptr, "abc\x1b" "de\r", "de", "abc\b\b\bde\r\n"},
+    {"ctrlCEndsAtOnce", nullptr, "ab\x03zz", "\x03", "ab\r\n"},
+    {"controlCharactersIgnored", nullptr, "a\x01\x02\x7b" "b\r", "a{b", "a{b\r\n"},
+    {"graphicWithoutAnsiIgnored", nullptr, "a\x81\xdb" "b\r", "ab", "ab\r\n"},
+    {"fileMenuQuestion", [](InputState& in) { in.fileMenuMode = true; }, "?", "?", "?\r\n"},
+    {"fileMenuAtMostEight", [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r", "abcdefgh",
+     "abcdefgh\a\r\n"},
+    {"fileMenuNoAutomaticDot", [](InputState& in) { in.fileMenuMode = true; in.inputMode = 4; }, "abcdefghi\r",
+     "ABCDEFGH", "ABCDEFGH\a\r\n"},
+    {"capsLock", [](InputState& in) { in.capsLock = true; }, "abc\r", "ABC", "ABC\r\n"},
+    {"ctrlLClearsCapsLock", [](InputState& in) { in.capsLock = true; }, "a\x0c" "b\r", "Ab", "Ab\r\n"},
+    {"ctrlUFromCallerIgnored", nullptr, "a\x15" "b\r", "ab", "ab\r\n"},
+    {"singleKey", [](InputState& in) { in.singleKey = true; in.upperCase = true; }, "x", "X", "X\r\n"},
+    {"singleKeyEnterIsEmpty", [](InputState& in) { in.singleKey = true; }, "\r", "", "\r\n"},
+    {"singleKeySkipsEditing", [](InputState& in) { in.singleKey = true; in.upperCase = true; }, "\b\x18q", "Q",
+     "Q\r\n"},
+};
+
+class InputLineCases : public TerminalTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(InputLineCases, ReturnsAndEchoes) {
+  const LineCase& c = GetParam();
+  connectCaller();
+  if (c.options) c.options(b.in);
+  sim.line().callerTypes(c.typed);
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, c.text);
+  EXPECT_EQ(callerText(), c.echo);
+  // The one-shot options are gone once the line is finished.
+  EXPECT_FALSE(b.in.singleKey);
+  EXPECT_FALSE(b.in.upperCase);
+  EXPECT_FALSE(b.in.capitaliseFirst);
+  EXPECT_FALSE(b.in.quoteToApostrophe);
+  EXPECT_EQ(b.in.inputMode, 0);
+  EXPECT_EQ(b.in.forbiddenSet, 0);
+  EXPECT_EQ(b.in.maxLength, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InputLineCases, ::testing::ValuesIn(lineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TerminalTest, CapsLockStaysUntilCtrlL) {
+  connectCaller();
+  b.in.capsLock = true;
+  sim.line().callerTypes("a\r");
+  inputLine(b);
+  EXPECT_TRUE(b.in.capsLock);
+  sim.line().callerTypes("a\x0c\r");
+  inputLine(b);
+  EXPECT_FALSE(b.in.capsLock);
+}
+
+TEST_F(TerminalTest, CtrlUOnTheLocalKeyboardSetsCapsLock) {
+  sim.console().press("a\x15" "b\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "aB");
+  EXPECT_TRUE(b.in.capsLock);
+}
+
+TEST_F(TerminalTest, FileMenuModeStaysSet) {
+  connectCaller();
+  b.in.fileMenuMode = true;
+  sim.line().callerTypes("?");
+  inputLine(b);
+  EXPECT_TRUE(b.in.fileMenuMode);
+}
+
+TEST_F(TerminalTest, AnsiCallersTypeGraphicLettersRaisedInCodePage437) {
+  connectCaller();
+  ansi();
+  b.in.upperCase = true;
+  sim.line().callerTypes("\x81\x87\x94\xa4\xdb\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "\x9a\x80\x99\xa5\xdb");
+}
+
+TEST_F(TerminalTest, TabMovesToTheNextColumnOfEight) {
+  connectCaller();
+  printLocal(b, "\x1b[5;1HName: ");   // the cursor stands in column 7
+  sim.line().callerTypes("ab\tc\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "ab       c");   // "ab" ends in column 8, the blanks reach column 16
+  EXPECT_EQ(callerText(), "ab       c\r\n");
+}
+
+TEST_F(TerminalTest, TabIsIgnoredWithALengthLimit) {
+  connectCaller();
+  b.in.maxLength = 5;
+  sim.line().callerTypes("a\tb\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "ab");
+}
+
+struct DefaultCase {
+  const char* name;
+  std::string typed, text;
+};
+
+class EditableDefault : public TerminalTest, public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(EditableDefault, LetterReplacesItBlankAndBackspaceKeepIt) {
+  connectCaller();
+  b.in.carryText = "old";
+  sim.line().callerTypes(GetParam().typed);
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, GetParam().text);
+  EXPECT_EQ(callerText().substr(0, 3), "old");
+  EXPECT_TRUE(b.in.carryText.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EditableDefault,
+                         ::testing::Values(DefaultCase{"letter", "x\r", "x"}, DefaultCase{"blank", " x\r", "old x"},
+                                           DefaultCase{"backspace", "\bx\r", "olx"},
+                                           DefaultCase{"enter", "\r", "old"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TerminalTest, LetterErasesTheDefaultOnBothScreens) {
+  connectCaller();
+  b.in.carryText = "old";
+  sim.line().callerTypes("x\r");
+  inputLine(b);
+  EXPECT_EQ(callerText(), "old\b\b\bx\r\n");
+}
+
+TEST_F(TerminalTest, WrapCarryIsNotErasedByALetter) {
+  connectCaller();
+  b.in.carryText = "abc";
+  b.in.carryMode = 2;
+  sim.line().callerTypes("d\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "abcd");
+}
+
+std::string words(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "abcd ";
+  return text;
+}
+
+TEST_F(TerminalTest, SixtyEightCharactersAreReturnedWhole) {
+  connectCaller();
+  const std::string line = words(13) + "xyz";
+  ASSERT_EQ(line.size(), 68u);
+  sim.line().callerTypes(line + "\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, line);
+  EXPECT_TRUE(b.in.carryText.empty());
+  EXPECT_EQ(b.in.carryMode, 0);
+}
+
+TEST_F(TerminalTest, SixtyNinthCharacterWrapsTheWordIntoTheNextInput) {
+  connectCaller();
+  sim.line().callerTypes(words(12) + "wordnines" + "more\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, words(12));
+  EXPECT_EQ(b.in.carryText, "wordnines");
+  EXPECT_EQ(b.in.carryMode, 2);
+  EXPECT_EQ(callerText(), words(12) + "wordnines" + std::string(9, '\b') + "\r\n");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "wordninesmore");
+  EXPECT_TRUE(b.in.carryText.empty());
+}
+
+TEST_F(TerminalTest, WordLongerThanTwentyBreaksAfterItsTwentyFirstCharacter) {
+  connectCaller();
+  const std::string word = "abcdefghijklmnopqrstuvwx";   // 24 letters, the 24th is the 69th character
+  sim.line().callerTypes(words(9) + word + "\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, words(9) + word.substr(0, 21));
+  EXPECT_EQ(b.in.carryText, "vwx");
+}
+
+TEST_F(TerminalTest, CallersCharacterWinsWhenBothSidesTypeAtOnce) {
+  connectCaller();
+  sim.line().callerTypes("y\r");
+  sim.console().press("x");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "y");
+  EXPECT_FALSE(sim.console().keyWaiting());
+}
+
+TEST_F(TerminalTest, LocalKeysAreEchoedToTheCaller) {
+  connectCaller();
+  sim.console().press("hi\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "hi");
+  EXPECT_EQ(callerText(), "hi\r\n");
+}
+
+TEST_F(TerminalTest, LocalOnlySendsNothingToTheLine) {
+  sim.console().press("hi\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "hi");
+  EXPECT_EQ(callerText(), "");
+}
+
+TEST_F(TerminalTest, F1AtASingleKeyPromptLeavesTheChatToTheMenu) {
+  connectCaller();
+  sim.console().pressExtended(keys::F1);
+  inputKey(b);
+  EXPECT_TRUE(b.in.chatPending);
+  EXPECT_FALSE(b.in.singleKey);
+  EXPECT_FALSE(b.in.inChat);
+  EXPECT_EQ(b.in.inputText, "");
+}
+
+TEST_F(TerminalTest, F4ToF8DoNothingButEndThePrompt) {
+  connectCaller();
+  for (int key = keys::F4; key <= keys::F8; ++key) {
+    sim.console().pressExtended(key);
+    inputKey(b);
+    EXPECT_EQ(b.in.inputText, "") << key;
+    EXPECT_FALSE(b.in.chatPending) << key;
+  }
+  EXPECT_EQ(callerText(), "");
+}
+
+TEST_F(TerminalTest, FunctionKeyInALineReturnsWithTheOptionsLeftSet) {
+  connectCaller();
+  b.in.maxLength = 5;
+  sim.line().callerTypes("ab");
+  localKeyIn(1, keys::F5);
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "ab");
+  EXPECT_EQ(b.in.maxLength, 5);
+}
+
+TEST_F(TerminalTest, CursorKeysDoNotEraseAnEditableDefault) {
+  connectCaller();
+  b.in.carryText = "old";
+  sim.console().pressExtended(keys::Up);
+  localTypesIn(1, "\r");
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "old");
+}
+
+TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {
+  connectCaller();
+  sim.console().pressExtended(keys::F3);
+  EXPECT_THROW(inputLine(b), SysopMenuJump);
+  sim.console().pressExtended(keys::F9);
+  EXPECT_THROW(inputLine(b), HangUp);
+  sim.console().pressExtended(keys::F10);
+  EXPECT_THROW(inputLine(b), RestartBoard);
+  EXPECT_FALSE(sim.line().isOpen());
+}
+
+TEST_F(TerminalTest, AltF10EndsTheBoardInPlainWhite) {
+  sim.console().pressExtended(keys::AltF10);
+  EXPECT_THROW(inputLine(b), ExitBoard);
+  EXPECT_TRUE(localText().ends_with("\x1b[0;37;40m"));
+}
+
+TEST_F(TerminalTest, ChatRunsUntilF2AndCreditsItsTime) {
+  connectCaller();
+  b.time.timeLimitMinutes = 60;
+  sim.console().pressExtended(keys::F1);
+  callerTypesIn(1, "hello sysop\r");
+  localKeyIn(90, keys::F2);
+  inputLine(b);
+  EXPECT_NE(callerText().find("System Operator OnLine: "), std::string::npos);
+  EXPECT_NE(callerText().find("hello sysop\r\n"), std::string::npos);
+  EXPECT_NE(callerText().find(" \r\n\r\nSystem Operator OFFLINE."), std::string::npos);
+  EXPECT_FALSE(b.in.inChat);
+  EXPECT_FALSE(b.in.chatDone);
+  EXPECT_EQ(b.time.timeLimitMinutes, 61);
+  EXPECT_GE(b.time.haltedSeconds, 90);
+  EXPECT_LE(b.time.haltedSeconds, 91);
+}
+
+TEST_F(TerminalTest, F2OutsideAChatCreditsNothing) {
+  connectCaller();
+  b.time.timeLimitMinutes = 60;
+  sim.clock().advanceBy(600);
+  sim.console().pressExtended(keys::F2);
+  inputLine(b);
+  EXPECT_EQ(b.time.timeLimitMinutes, 60);
+  EXPECT_EQ(b.time.haltedSeconds, 0);
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal/input.h"
+#include "terminal_fixture.h"
+
+namespace orva {
+namespace {
+
+TEST_F(TerminalTest, CheckNumericIsTrueForAnythingButDigits) {
+  struct Case {
+    std::string text;
+    bool notNumber;
+  } cases[] = {{"", true}, {"0", false}, {"123", false}, {"12a", true}, {" 1", true}, {"-1", true}};
+  for (const Case& c : cases) {
+    b.in.inputText = c.text;
+    EXPECT_EQ(checkNumeric(b), c.notNumber) << c.text;
+  }
+}
+
+TEST_F(TerminalTest, EraseInputWipesTextAndCursorLocallyAndTheTextForTheCaller) {
+  connectCaller();
+  b.in.inputText = "abc";
+  eraseInput(b);
+  EXPECT_TRUE(localText().ends_with("\b\b\b    \b\b\b\b"));
+  EXPECT_EQ(callerText(), "\b\b\b");
+  b.in.inputText.clear();
+  eraseInput(b);
+  EXPECT_EQ(callerText(), "\b\b\b");
+}
+
+TEST_F(TerminalTest, InvalidCommandAndAccessDenied) {
+  connectCaller();
+  sim.line().callerTypes("junk");
+  invalidCommand(b);
+  EXPECT_EQ(sim.line().bytesWaiting(), 0);
+  accessDenied(b);
+  EXPECT_EQ(callerText(), "\r\nInvalid command. Press ? for help menu.\r\n\r\nSorry, access not authorized.\r\n");
+}
+
+TEST_F(TerminalTest, FlushInputEmptiesBothSides) {
+  connectCaller();
+  sim.line().callerTypes("abc");
+  sim.console().press("xyz");
+  flushInput(b);
+  EXPECT_EQ(sim.line().bytesWaiting(), 0);
+  EXPECT_FALSE(sim.console().keyWaiting());
+}
+
+TEST_F(TerminalTest, CarrierIsAlwaysUpForLocalSessions) {
+  checkCarrier(b);
+  EXPECT_TRUE(b.in.carrierUp);
+  connectCaller();
+  checkCarrier(b);
+  EXPECT_TRUE(b.in.carrierUp);
+  sim.line().dropCarrier();
+  checkCarrier(b);
+  EXPECT_FALSE(b.in.carrierUp);
+  b.out.localOnly = true;
+  checkCarrier(b);
+  EXPECT_TRUE(b.in.carrierUp);
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "startup/board_exits.h"
+#include "terminal/input.h"
+#include "terminal/text_display.h"
+#include "terminal_fixture.h"
+
+namespace orva {
+namespace {
+
+class TextDisplayTest : public TerminalTest {
+ protected:
+  void writeLines(const std::string& name, int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
+    b.files().writeAll(name, text);
+  }
+  bool shown(const std::string& line) { return callerText().find(line + "\r\n") != std::string::npos; }
+};
+
+struct MoreCase {
+  const char* name;
+  std::string answer;   // typed a second after the prompt appears; empty: nobody answers
+  bool aborted;
+};
+
+class MorePrompt : public TextDisplayTest, public ::testing::WithParamInterface<MoreCase> {};
+
+TEST_P(MorePrompt, ContinuesOrAborts) {
+  const MoreCase& c = GetParam();
+  connectCaller();
+  writeLines("BULL1", 30);
+  if (!c.answer.empty()) callerTypesIn(1, c.answer);
+  showTextFile(b, "BULL1");
+  const std::string& text = callerText();
+  std::size_t prompt = text.find("More");
+  ASSERT_NE(prompt, std::string::npos);
+  EXPECT_LT(text.find("line 21\r\n"), prompt);
+  EXPECT_EQ(text.compare(prompt, 8, "More\b\b\b\b"), 0);
+  EXPECT_EQ(count(text, "More"), 1);
+  EXPECT_EQ(shown("line 22"), !c.aborted);
+  EXPECT_EQ(shown("line 30"), !c.aborted);
+  EXPECT_EQ(b.display.outputAborted, c.aborted);
+  EXPECT_EQ(text.find("[ABORTED]") != std::string::npos, c.aborted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MorePrompt,
+                         ::testing::Values(MoreCase{"enter", "\r", false}, MoreCase{"lineFeed", "\n", false},
+                                           MoreCase{"otherKeysIgnored", "xq\r", false},
+                                           MoreCase{"blank", " ", true}, MoreCase{"a", "a", true},
+                                           MoreCase{"A", "A", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextDisplayTest, UnansweredMorePromptContinuesAfterThreeMinutes) {
+  connectCaller();
+  writeLines("BULL1", 30);
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(shown("line 30"));
+  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_GE(sim.clock().elapsed(), 179.5);
+  EXPECT_LT(sim.clock().elapsed(), 182);
+}
+
+TEST_F(TextDisplayTest, WithoutAutoPauseNoPromptButTheBlankStillAborts) {
+  connectCaller();
+  writeLines("BULL1", 100);
+  b.display.autoPause = 0;
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(shown("line 100"));
+  EXPECT_EQ(callerText().find("More"), std::string::npos);
+
+  sim.line().callerTypes(" ");
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(b.display.outputAborted);
+}
+
+TEST_F(TextDisplayTest, AbortKeyDuringTheListingStopsAfterTheLineBeingSent) {
+  connectCaller();
+  writeLines("BULL1", 30);
+  // ENTER answers the prompt; the blank waits while line 22 is about to go out.
+  callerTypesIn(1, "\r ");
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(shown("line 21"));
+  EXPECT_FALSE(shown("line 22"));
+  EXPECT_NE(callerText().find("\r\n[ABORTED]\r\n"), std::string::npos);
+  EXPECT_TRUE(b.display.outputAborted);
+  EXPECT_EQ(b.display.pageLineCount, 0);
+}
+
+TEST_F(TextDisplayTest, PauseKeyHoldsTheListingUntilAKey) {
+  connectCaller();
+  writeLines("BULL1", 30);
+  callerTypesIn(1, "\rs");
+  callerTypesIn(10, "x");
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(shown("line 30"));
+  EXPECT_NEAR(sim.clock().elapsed(), 10, 1);
+}
+
+TEST_F(TextDisplayTest, PauseEndsByItselfAfterAMinute) {
+  connectCaller();
+  writeLines("BULL1", 30);
+  callerTypesIn(1, "\r*");
+  showTextFile(b, "BULL1");
+  EXPECT_TRUE(shown("line 30"));
+  EXPECT_NEAR(sim.clock().elapsed(), 61, 1.5);
+}
+
+struct AbortKeyCase {
+  const char* name;
+  std::string key;
+  bool nextAllowed;
+  bool aborted, taken;
+  std::string said;
+};
+
+class AbortKeys : public TextDisplayTest, public ::testing::WithParamInterface<AbortKeyCase> {};
+
+TEST_P(AbortKeys, ActOnOneKeyAndFlushTheRest) {
+  const AbortKeyCase& c = GetParam();
+  connectCaller();
+  b.display.nextMessageAllowed = c.nextAllowed;
+  b.display.pageLineCount = 7;
+  sim.line().callerTypes(c.key + "zzz");
+  printPagedLine(b, "the line");
+  EXPECT_EQ(b.display.outputAborted, c.aborted);
+  EXPECT_EQ(b.display.nextMessageTaken, c.taken);
+  EXPECT_EQ(b.display.pageLineCount, c.aborted || c.taken ? 0 : 7);
+  EXPECT_EQ(callerText(), c.said);
+  EXPECT_EQ(sim.line().bytesWaiting(), 0);
+  if (c.taken) {
+    EXPECT_FALSE(b.display.nextMessageAllowed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AbortKeys,
+    ::testing::Values(AbortKeyCase{"blank", " ", false, true, false, "\r\n[ABORTED]\r\n"},
+                      AbortKeyCase{"a", "a", false, true, false, "\r\n[ABORTED]\r\n"},
+                      AbortKeyCase{"A", "A", true, true, false, "\r\n[ABORTED]\r\n"},
+                      AbortKeyCase{"ctrlC", "\x03", false, true, false, "\r\n[ABORTED]\r\n"},
+                      AbortKeyCase{"enterNext", "\r", true, false, true, "\r\n[NEXT MESSAGE]\r\n"},
+                      AbortKeyCase{"nNext", "n", true, false, true, "\r\n[NEXT MESSAGE]\r\n"},
+                      AbortKeyCase{"NNext", "N", true, false, true, "\r\n[NEXT MESSAGE]\r\n"},
+                      AbortKeyCase{"ctrlYNext", "\x19", true, false, true, "\r\n[NEXT MESSAGE]\r\n"},
+                      AbortKeyCase{"enterWithoutReader", "\r", false, false, false, "the line\r\n"},
+                      AbortKeyCase{"otherKey", "x", true, false, false, "the line\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextDisplayTest, MissingFileIsNamedInUpperCase) {
+  connectCaller();
+  showTextFile(b, "bull9");
+  EXPECT_EQ(callerText(), "\r\n\"BULL9\" file not found.\r\n");
+  EXPECT_TRUE(b.display.outputAborted);
+  EXPECT_EQ(b.display.displayFile, "BULL9");
+}
+
+TEST_F(TextDisplayTest, MissingTextMenuFileHasItsOwnWords) {
+  connectCaller();
+  b.in.fileMenuMode = true;
+  showTextFile(b, "nothere");
+  EXPECT_EQ(callerText(), "\r\nSorry, that text file cannot be found.\r\n");
+  EXPECT_TRUE(b.display.outputAborted);
+}
+
+TEST_F(TextDisplayTest, BadFileName) {
+  connectCaller();
+  showTextFile(b, "A*B");
+  EXPECT_EQ(callerText(), "\r\nBad file name.\r\n");
+  EXPECT_TRUE(b.display.outputAborted);
+}
+
+TEST_F(TextDisplayTest, LowerCaseNameOpensTheUpperCaseFile) {
+  connectCaller();
+  b.files().writeAll("BULL1", "hello\r\nworld\r\n");
+  showTextFile(b, "bull1");
+  EXPECT_EQ(callerText(), "\r\nhello\r\nworld\r\n");
+  EXPECT_FALSE(b.display.outputAborted);
+}
+
+TEST_F(TextDisplayTest, EmptyFileShowsTheCyanEmptyLineOnly) {
+  connectCaller();
+  ansi();
+  b.files().writeAll("EMPTY", "");
+  showTextFile(b, "EMPTY");
+  EXPECT_EQ(callerText(), b.out.colours[6] + "\r\n");
+  EXPECT_FALSE(b.display.outputAborted);
+}
+
+TEST_F(TextDisplayTest, FileIsSentUnchangedToAnsiCallers) {
+  connectCaller();
+  ansi();
+  const std::string art = "\x1b[1;31m\xc9\xcd\xbb\x1b[0m";
+  b.files().writeAll("MM.ANS", art + "\r\n");
+  showTextFile(b, "MM.ANS");
+  EXPECT_EQ(callerText(), b.out.colours[6] + "\r\n" + art + "\r\n");
+}
+
+TEST_F(TextDisplayTest, CarrierLossDuringADisplayHangsUpAfterTheLine) {
+  connectCaller();
+  writeLines("BULL1", 10);
+  sim.line().dropCarrier();
+  EXPECT_THROW(showTextFile(b, "BULL1"), HangUp);
+  EXPECT_NE(localText().find("line 1\r\n"), std::string::npos);
+  EXPECT_EQ(localText().find("line 2\r\n"), std::string::npos);
+}
+
+TEST_F(TextDisplayTest, AbortHintSaysWhetherAutoPauseIsOn) {
+  connectCaller();
+  showAbortHint(b);
+  b.display.autoPause = 0;
+  showAbortHint(b);
+  EXPECT_EQ(callerText(),
+            " - Press SPACE to ABORT - Auto pause on.\r\n - Press SPACE to ABORT - Auto Pause off.\r\n");
+}
+
+TEST_F(TextDisplayTest, CallerCanForceTheMorePrompt) {
+  connectCaller();
+  b.display.pageLineCount = b.display.pageLength;
+  callerTypesIn(1, "\r");
+  pagePause(b);
+  EXPECT_EQ(callerText(), "More\b\b\b\b");
+  EXPECT_EQ(b.display.pageLineCount, 1);
+}
+
+}  // namespace
+}  // namespace orva

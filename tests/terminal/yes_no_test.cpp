@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "startup/board_exits.h"
+#include "terminal/input.h"
+#include "terminal_fixture.h"
+
+namespace orva {
+namespace {
+
+struct YesNoCase {
+  const char* name;
+  bool defaultYes;
+  std::string typed;
+  char answer;   // 'Y', 'N' or 'A'
+};
+
+const YesNoCase yesNoCases[] = {
+    {"enterDefaultYes", true, "\r", 'Y'},   {"enterDefaultNo", false, "\r", 'N'},
+    {"lineFeedDefaultYes", true, "\n", 'Y'}, {"lineFeedDefaultNo", false, "\n", 'N'},
+    {"y", false, "y", 'Y'},                  {"Y", false, "Y", 'Y'},
+    {"n", true, "n", 'N'},                   {"N", true, "N", 'N'},
+    {"a", true, "a", 'A'},                   {"A", false, "A", 'A'},
+    {"othersIgnored", false, "q1 xy", 'Y'},
+};
+
+class YesNoAnswers : public TerminalTest, public ::testing::WithParamInterface<YesNoCase> {};
+
+TEST_P(YesNoAnswers, SetExactlyOneAnswer) {
+  const YesNoCase& c = GetParam();
+  connectCaller();
+  b.in.defaultYes = c.defaultYes;
+  // Typed ahead of the question, these would be flushed: the caller answers once it is asked.
+  sim.line().callerTypes("n");
+  callerTypesIn(1, c.typed);
+  askYesNo(b);
+  EXPECT_EQ(b.in.answerYes, c.answer == 'Y');
+  EXPECT_EQ(b.in.answerNo, c.answer == 'N');
+  EXPECT_EQ(b.in.answerAbort, c.answer == 'A');
+  const char* word = c.answer == 'Y' ? "Yes\r\n" : c.answer == 'N' ? "No\r\n" : "Abort\r\n";
+  EXPECT_EQ(callerText(), word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, YesNoAnswers, ::testing::ValuesIn(yesNoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TerminalTest, F1AtAYesNoQuestionStartsTheChatAtOnce) {
+  connectCaller();
+  localKeyIn(1, keys::F1);
+  localKeyIn(5, keys::F2);
+  callerTypesIn(10, "y");
+  askYesNo(b);
+  EXPECT_NE(callerText().find("System Operator OnLine: "), std::string::npos);
+  EXPECT_NE(callerText().find("System Operator OFFLINE."), std::string::npos);
+  EXPECT_TRUE(b.in.answerYes);
+}
+
+TEST_F(TerminalTest, YesNoWithoutCarrierHangsUp) {
+  connectCaller();
+  sim.clock().scheduleIn(3, [this] { sim.line().dropCarrier(); });
+  EXPECT_THROW(askYesNo(b), HangUp);
+}
+
+}  // namespace
+}  // namespace orva
