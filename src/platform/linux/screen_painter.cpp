@@ -27,7 +27,7 @@ std::string ScreenPainter::sgrFor(const ScreenCell& cell) {
 
 std::string ScreenPainter::paint(const ScreenGrid& grid) {
   std::string out;
-  int atRow = 0, atColumn = 0;  // where the terminal's cursor is known to be; 0 = unknown
+  int atRow = valid_ ? cursorRow_ : 0, atColumn = valid_ ? cursorColumn_ : 0;  // 0: not known
   bool haveLook = false;
   ScreenCell look;
   for (int r = 1; r <= ScreenGrid::rows; ++r) {
@@ -50,6 +50,8 @@ std::string ScreenPainter::paint(const ScreenGrid& grid) {
   }
   valid_ = true;
   if (atRow != grid.cursorRow() || atColumn != grid.cursorColumn()) out += cursorTo(grid.cursorRow(), grid.cursorColumn());
+  cursorRow_ = grid.cursorRow();
+  cursorColumn_ = grid.cursorColumn();
   return out;
 }
 

@@ -18,6 +18,7 @@ class ScreenPainter {
  private:
   std::array<ScreenCell, ScreenGrid::rows * ScreenGrid::columns> shown_{};
   bool valid_ = false;
+  int cursorRow_ = 0, cursorColumn_ = 0;   // where the last paint left the terminal's cursor
 };
 
 }  // namespace orva

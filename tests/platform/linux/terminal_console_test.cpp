@@ -1,0 +1,95 @@
+#include "platform/linux/terminal_console.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/keys.h"
+
+namespace orva {
+namespace {
+
+// The console on a pty pair: the test plays the sysop's terminal on the other side.
+class TerminalConsoleOnPty : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(::openpty(&terminal_, &console_, nullptr, nullptr, nullptr), 0); }
+  void TearDown() override {
+    ::close(terminal_);
+    ::close(console_);
+  }
+  std::string shown() {
+    std::string got;
+    pollfd p{terminal_, POLLIN, 0};
+    while (::poll(&p, 1, 200) > 0) {
+      char buffer[4096];
+      ssize_t n = ::read(terminal_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    return got;
+  }
+  void type(const std::string& bytes) {
+    ASSERT_EQ(::write(terminal_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // Waits in poll like the platform does, until count keys have come (or a generous time passed).
+  std::vector<int> keys(TerminalConsole& console, std::size_t count) {
+    std::vector<int> got;
+    for (int round = 0; round < 200 && got.size() < count; ++round) {
+      for (int k = console.readKey(); k >= 0; k = console.readKey()) got.push_back(k);
+      if (got.size() >= count) break;
+      std::vector<pollfd> fds;
+      console.addPollDescriptors(fds);
+      double deadline = console.secondsToNextDeadline();
+      ::poll(fds.data(), fds.size(), deadline >= 0 ? static_cast<int>(deadline * 1000) + 1 : 50);
+      console.pollDone(fds);
+    }
+    return got;
+  }
+  int terminal_ = -1, console_ = -1;
+};
+
+TEST_F(TerminalConsoleOnPty, RawWhileOpenRestoredAfter) {
+  termios before{};
+  ASSERT_EQ(::tcgetattr(console_, &before), 0);
+  ASSERT_TRUE(before.c_lflag & ICANON);
+  {
+    TerminalConsole console(console_, console_);
+    termios during{};
+    ::tcgetattr(console_, &during);
+    EXPECT_FALSE(during.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_NE(shown().find("\x1b[?1049h"), std::string::npos);
+  }
+  termios after{};
+  ::tcgetattr(console_, &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_NE(shown().find("\x1b[?1049l"), std::string::npos);
+}
+
+TEST_F(TerminalConsoleOnPty, KeysDecodedAndLoneEscapeSettles) {
+  TerminalConsole console(console_, console_);
+  shown();
+  type("a\r\x1bOP\x1b[21;3~");
+  EXPECT_EQ(keys(console, 6), (std::vector<int>{'a', 13, 0, keys::F1, 0, keys::AltF10}));
+  type("\x1b");
+  EXPECT_EQ(keys(console, 1), std::vector<int>{27});
+}
+
+TEST_F(TerminalConsoleOnPty, ScreenPaintedInUnicodeWithColours) {
+  TerminalConsole console(console_, console_);
+  shown();
+  console.write("\x1b[3;5H\x1b[0;1;33;44m\xdb\x01");
+  std::string out = shown();
+  EXPECT_NE(out.find("\x1b[3;5H\x1b[0;93;44m\u2588\u263A"), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(console.screen().cell(3, 5).ch, 0xDB);
+  console.write("\x1b[10;1H");
+  EXPECT_EQ(shown(), "\x1b[10;1H");  // nothing changed but the cursor
+  console.write("\a");
+  EXPECT_EQ(shown(), "\a");
+}
+
+}  // namespace
+}  // namespace orva
