@@ -1,8 +1,10 @@
 #include "platform/shell.h"
 
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -69,14 +71,41 @@ std::string Shell::shimDirectory() {
   return ORVANET_SOURCE_DIR "/shims";
 }
 
+std::string Shell::matchShimName(const std::string& command, const std::string& shimDirectory) {
+  std::size_t start = command.find_first_not_of(' ');
+  if (start == std::string::npos) return command;
+  std::size_t end = command.find_first_of(" \t;|&<>", start);
+  if (end == std::string::npos) end = command.size();
+  std::string word = command.substr(start, end - start);
+  if (word.find('/') != std::string::npos) return command;
+  std::string match;
+  if (DIR* dir = ::opendir(shimDirectory.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name == word) {
+        match.clear();
+        break;
+      }
+      if (name.size() == word.size() &&
+          std::equal(name.begin(), name.end(), word.begin(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+          }))
+        match = name;
+    }
+    ::closedir(dir);
+  }
+  return match.empty() ? command : command.substr(0, start) + match + command.substr(end);
+}
+
 int Shell::run(const std::string& dosCommand, const std::string& workingDirectory) {
   return runWith(dosCommand, workingDirectory, STDIN_FILENO, STDOUT_FILENO);
 }
 
 int Shell::runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd) {
-  std::string command = translate(dosCommand);
+  std::string shims = shimDirectory();
+  std::string command = matchShimName(translate(dosCommand), shims);
   const char* inherited = std::getenv("PATH");
-  std::string path = shimDirectory() + ":" + (inherited ? inherited : "/usr/bin:/bin");
+  std::string path = shims + ":" + (inherited ? inherited : "/usr/bin:/bin");
   pid_t pid = ::fork();
   if (pid < 0) throw DosError(dosErrors::deviceIo, std::string("cannot start a program: ") + std::strerror(errno));
   if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd);

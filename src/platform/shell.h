@@ -13,6 +13,8 @@ class Shell {
   int runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd);
   static std::string translate(const std::string& dosCommand);
   static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
+  // DOS command names are case-blind: "dir" or "Copy" runs the shim "DIR" or "COPY" of shimDirectory.
+  static std::string matchShimName(const std::string& command, const std::string& shimDirectory);
 };
 
 }  // namespace orva

@@ -1,0 +1,50 @@
+# Sourced by the DOS-name shims: DOS paths as the board and the sysop write them.
+
+# dos_path PATH: the host path, the drive prefix dropped and every existing component found whatever
+# the case of its name (new components stay as spelt).
+dos_path() {
+  rest=${1#[A-Za-z]:}
+  case $rest in
+    /*) host=/; rest=${rest#/} ;;
+    *) host=. ;;
+  esac
+  while [ -n "$rest" ]; do
+    part=${rest%%/*}
+    case $rest in */*) rest=${rest#*/} ;; *) rest= ;; esac
+    [ -n "$part" ] || continue
+    next=$host/$part
+    if [ ! -e "$next" ] && [ "$part" != . ] && [ "$part" != .. ]; then
+      found=$(find "$host" -mindepth 1 -maxdepth 1 -iname "$part" -printf '%f\n' 2>/dev/null | head -n 1)
+      [ -n "$found" ] && next=$host/$found
+    fi
+    host=$next
+  done
+  case $host in ./*) host=${host#./} ;; //*) host=${host#/} ;; esac
+  printf '%s\n' "$host"
+}
+
+# dos_split SPEC: sets dir and pattern for a filespec that names a directory or a pattern in one;
+# "*.*" is every file, with or without an extension.
+dos_split() {
+  raw=${1:-*.*}
+  raw=${raw#[A-Za-z]:}
+  case $raw in
+    */*) rawdir=${raw%/*}; pattern=${raw##*/}; [ -n "$rawdir" ] || rawdir=/ ;;
+    *) rawdir=.; pattern=$raw ;;
+  esac
+  dir=$(dos_path "$rawdir")
+  case $pattern in
+    *[*?]*) ;;
+    *) whole=$(dos_path "$raw"); [ -d "$whole" ] && { dir=$whole; pattern='*'; } ;;
+  esac
+  case $pattern in '' | '*.*') pattern='*' ;; esac
+  return 0
+}
+
+# dos_matches DIR PATTERN [find tests]: the names in DIR that PATTERN matches whatever their case.
+dos_matches() {
+  d=$1
+  p=$2
+  shift 2
+  find "$d" -mindepth 1 -maxdepth 1 "$@" -iname "$p" -printf '%f\n' 2>/dev/null | LC_ALL=C sort
+}

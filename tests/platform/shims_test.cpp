@@ -1,0 +1,78 @@
+// The DOS-name shims, run the way the board runs them: through Shell, DOS command texts and all.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/shell.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Shims : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orva-shims-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    fs::create_directories(dir_ / "FILES" / "A");
+    write("FILES/A/ONE.ZIP", "12345");
+    write("FILES/A/Two.Txt", "two\r\n");
+    write("FILES/A/README", "r");
+    ::unsetenv("ORVANET_SHIMS");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  int run(const std::string& dos) { return Shell().run(dos, dir_.string()); }
+  fs::path dir_;
+};
+
+TEST_F(Shims, DirListsWhateverTheCase) {
+  ASSERT_EQ(run("DIR C:files\\a > TEMP"), 0);
+  std::string all = read("TEMP");
+  for (const char* name : {"ONE.ZIP", "Two.Txt", "README"}) EXPECT_NE(all.find(name), std::string::npos) << name;
+  EXPECT_NE(all.find("3 file(s)"), std::string::npos) << all;
+
+  ASSERT_EQ(run("dir files\\A\\*.zip > TEMP"), 0);
+  std::string zips = read("TEMP");
+  EXPECT_NE(zips.find("ONE.ZIP"), std::string::npos);
+  EXPECT_EQ(zips.find("README"), std::string::npos);
+  EXPECT_NE(zips.find("1 file(s)              5 bytes"), std::string::npos) << zips;
+
+  EXPECT_NE(run("DIR FILES\\A\\*.EXE > TEMP"), 0);
+  EXPECT_NE(read("TEMP").find("File not found"), std::string::npos);
+  EXPECT_NE(run("DIR NOWHERE\\*.* > TEMP"), 0);
+  EXPECT_NE(read("TEMP").find("Path not found"), std::string::npos);
+}
+
+TEST_F(Shims, CopyAndType) {
+  fs::create_directories(dir_ / "FILES" / "B");
+  ASSERT_EQ(run("COPY C:FILES\\A\\one.zip C:FILES\\B > NUL"), 0);
+  EXPECT_EQ(read("FILES/B/ONE.ZIP"), "12345");
+  ASSERT_EQ(run("Copy files\\a\\*.* files\\b >NUL"), 0);
+  EXPECT_EQ(read("FILES/B/Two.Txt"), "two\r\n");
+  ASSERT_EQ(run("COPY FILES\\A\\TWO.TXT NEW.TXT > NUL"), 0);
+  EXPECT_EQ(read("NEW.TXT"), "two\r\n");
+  EXPECT_NE(run("COPY FILES\\A\\NONE.ZIP FILES\\B > NUL"), 0);
+  ASSERT_EQ(run("TYPE files\\a\\two.txt > TEMP"), 0);
+  EXPECT_EQ(read("TEMP"), "two\r\n");
+}
+
+TEST(ShimNames, MatchedWhateverTheCase) {
+  std::string shims = Shell::shimDirectory();
+  EXPECT_EQ(Shell::matchShimName("dir *.* > TEMP", shims), "DIR *.* > TEMP");
+  EXPECT_EQ(Shell::matchShimName("COPy A B", shims), "COPY A B");
+  EXPECT_EQ(Shell::matchShimName("  type x", shims), "  TYPE x");
+  EXPECT_EQ(Shell::matchShimName("ls -l", shims), "ls -l");
+  EXPECT_EQ(Shell::matchShimName("./dir", shims), "./dir");
+  EXPECT_EQ(Shell::matchShimName("", shims), "");
+}
+
+}  // namespace
+}  // namespace orva
