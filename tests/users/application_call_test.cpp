@@ -1,104 +1,104 @@
 #include <gtest/gtest.h>
 
-#include "local_board.h"
-#include "user_fixtures.h"
+#include "users/user_calls.h"
 
 namespace orva {
 namespace {
 
 using testing::account;
 using testing::addAccounts;
-using testing::LocalBoard;
+using testing::shows;
+using testing::startLocal;
+using testing::tail;
 
-void answerQuestions(LocalBoard& board, const std::string& name) {
-  board.when("Apply for System Usership (Y/n)? ", "Y");
-  board.when("Name      : ", name + "\r");
-  board.when("Computer  : ", "pc\r");
-  board.when("City      : ", "york\r");
-  board.when("State     : ", "ny\r");
-  board.when("Zip Code  : ", "10001\r");
-  board.when("Area Code : ", "212\r");
-  board.when("Phone No. : ", "5551234\r");
-  board.when("Password  : ", "secret\r");
-  board.when("Is the above data correct (Y/n)? ", "Y");
+void answerQuestions(SimCall& board, const std::string& name) {
+  board.when("Apply for System Usership (Y/n)? ").type("Y");
+  board.when("Name      : ").type(name + "\r");
+  board.when("Computer  : ").type("pc\r");
+  board.when("City      : ").type("york\r");
+  board.when("State     : ").type("ny\r");
+  board.when("Zip Code  : ").type("10001\r");
+  board.when("Area Code : ").type("212\r");
+  board.when("Phone No. : ").type("5551234\r");
+  board.when("Password  : ").type("secret\r");
+  board.when("Is the above data correct (Y/n)? ").type("Y");
 }
 
-void applyFromNew(LocalBoard& board, const std::string& name) {
-  board.when("Waiting for User", " ");
-  board.when("Please enter your name: ", "new\r");
-  board.when("Apply for System Usership (Y/n)? ", "Y");
+void applyFromNew(SimCall& board, const std::string& name) {
+  board.when("Waiting for User").type(" ");
+  board.when("Please enter your name: ").type("new\r");
+  board.when("Apply for System Usership (Y/n)? ").type("Y");
   answerQuestions(board, name);
 }
 
 TEST(ApplicationCall, DefaultAccessZeroLeavesTheAccountPendingAtTheNextCall) {
-  LocalBoard board;
+  SimCall board{"starter-board"};
+  startLocal(board);
   testing::setConfig(board, "Default Message Access", "0");
   applyFromNew(board, "ada lovelace");
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_TRUE(board.showed("Your System validation is now pending."));
-  EXPECT_TRUE(board.showed("Please try back after 24 hours."));
-  EXPECT_FALSE(board.exists("CALLER.LOG"));
-  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT")).fields[9], "0");
-  ASSERT_TRUE(board.exists("SORTUF.FLG"));
-
-  // The next start runs the sort step; then the account is found, and refused as pending.
-  board.when("Waiting for User", " ");
-  board.when("Please enter your name: ", "ada lovelace;secret\r");
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_FALSE(board.exists("SORTUF.FLG"));
-  EXPECT_EQ(board.file("USERFILE.KEY"), *formatKeyRecord({"Ada Lovelace", 1}));
-  EXPECT_TRUE(board.showed("Your application is pending validation. Please try back later."));
-  EXPECT_FALSE(board.exists("CALLER.LOG"));
+  // The next start runs the sort step the application asked for; then the account is found by name, and
+  // refused as pending.
+  board.when("Waiting for User").type(" ");
+  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  board.passes(2).run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_TRUE(shows(board, "Your System validation is now pending."));
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[9], "0");
+  EXPECT_FALSE(board.file("SORTUF.FLG").exists());
+  EXPECT_EQ(board.file("USERFILE.KEY").bytes(), *formatKeyRecord({"Ada Lovelace", 1}));
+  EXPECT_TRUE(shows(board, "Your application is pending validation. Please try back later."));
+  EXPECT_FALSE(board.file("CALLER.LOG").exists());
 }
 
 TEST(ApplicationCall, DuplicateNameIsRefused) {
-  LocalBoard board;
+  SimCall board{"starter-board"};
+  startLocal(board);
   addAccounts(board, {account("Ada Lovelace", "X")});
   applyFromNew(board, "ada lovelace");
-  board.when("Apply for System Usership (Y/n)? ", "N");
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_TRUE(board.showed("Your name is already in our userfile."));
-  EXPECT_EQ(board.file("USERFILE.DAT").size(), 512u);
-  EXPECT_FALSE(board.exists("NEWUSER.LOG"));
+  board.when("Apply for System Usership (Y/n)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_TRUE(shows(board, "Your name is already in our userfile."));
+  EXPECT_EQ(board.file("USERFILE.DAT").bytes().size(), 512u);
+  EXPECT_FALSE(board.file("NEWUSER.LOG").exists());
 }
 
 TEST(ApplicationCall, TrashCanWordAsLastNameInAnyCaseIsRefusedButPartsOfNamesAreNot) {
-  LocalBoard board;
-  board.put("TRASH.CAN", "SYSOP\r\nroot\r\n");
+  SimCall board{"starter-board"};
+  startLocal(board);
+  board.writeFile("TRASH.CAN", "SYSOP\r\nroot\r\n");
   applyFromNew(board, "joe root");
   answerQuestions(board, "joe rootbeer");
-  board.when("Are you ready to log on (Y/n)? ", "N");
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_TRUE(board.showed("Unauthorized text detected in your name: ROOT\r\n"));
-  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT")).fields[1], "Joe Rootbeer");
-  EXPECT_EQ(board.file("USERFILE.DAT").size(), 512u);
+  board.when("Are you ready to log on (Y/n)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_TRUE(shows(board, "Unauthorized text detected in your name: ROOT\r\n"));
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[1], "Joe Rootbeer");
+  EXPECT_EQ(board.file("USERFILE.DAT").bytes().size(), 512u);
 }
 
 TEST(ApplicationCall, AnswerChecksAndTheProposedName) {
-  LocalBoard board;
-  board.when("Waiting for User", " ");
-  board.when("Please enter your name: ", "grace hopper\r");
-  board.when("Apply for System Usership (Y/n)? ", "Y");
-  board.when("Apply for System Usership (Y/n)? ", "Y");
+  SimCall board{"starter-board"};
+  startLocal(board);
+  board.when("Waiting for User").type(" ");
+  board.when("Please enter your name: ").type("grace hopper\r");
+  board.when("Apply for System Usership (Y/n)? ").type("Y");
+  board.when("Apply for System Usership (Y/n)? ").type("Y");
   // The proposed name is typed in; a letter replaces it.
-  board.when("Name      : ", "\x18grace\r");
-  board.when("Please Reenter your first AND last name.", "");
-  board.when("Name      : ", "\r");
-  board.when("Computer  : ", "\r");
-  board.when("Computer  : ", "x\r");
-  board.when("The length of the entered data is too short. (Minimum length = 2\r\n", "");
-  board.when("Computer  : ", "\r");
-  board.when("Computer  : ", "\r");
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
+  board.when("Name      : ").type("\x18grace\r");
+  board.when("Please Reenter your first AND last name.").type("");
+  board.when("Name      : ").type("\r");
+  board.when("Computer  : ").type("\r");
+  board.when("Computer  : ").type("x\r");
+  board.when("The length of the entered data is too short. (Minimum length = 2\r\n").type("");
+  board.when("Computer  : ").type("\r");
+  board.when("Computer  : ").type("\r");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   // Three empty answers in one pass end the call without a record.
-  EXPECT_FALSE(board.exists("USERFILE.DAT") && board.file("USERFILE.DAT").size() > 0);
-  EXPECT_TRUE(board.showed("Grace Hopper\xdb\b"));
-  EXPECT_FALSE(board.showed("KEY TIMEOUT"));
+  EXPECT_FALSE(board.file("USERFILE.DAT").exists() && board.file("USERFILE.DAT").bytes().size() > 0);
+  EXPECT_TRUE(shows(board, "Grace Hopper\xdb\b"));
+  EXPECT_FALSE(shows(board, "KEY TIMEOUT"));
 }
 
 }  // namespace

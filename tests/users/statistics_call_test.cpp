@@ -1,85 +1,91 @@
 #include <gtest/gtest.h>
 
-#include "local_board.h"
-#include "user_fixtures.h"
+#include "users/user_calls.h"
 
 namespace orva {
 namespace {
 
 using testing::account;
 using testing::addAccounts;
-using testing::LocalBoard;
+using testing::shows;
+using testing::startLocal;
+using testing::tail;
 
 const std::string altF10("\0q", 2);
 
-void callAndLogOff(LocalBoard& board) {
-  board.when("Waiting for User", " ");
-  board.when("Please enter your name: ", "ada lovelace;secret\r");
-  board.when("Display User and System Stats (Y/n)? ", "N");
-  board.when("MAIN MENU: ", "G");
-  board.when("(N/y/abort)? ", "N");
+void callAndLogOff(SimCall& board) {
+  board.when("Waiting for User").type(" ");
+  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  board.when("Display User and System Stats (Y/n)? ").type("N");
+  board.when("MAIN MENU: ").type("G");
+  board.when("(N/y/abort)? ").type("N");
 }
 
 TEST(StatisticsCall, FirstCallOfANewDayRollsTheStatisticsOver) {
-  LocalBoard board;
+  SimCall board{"starter-board"};
+  startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
-  board.put("STATUS.LOG", "12-21-26\r\nSmith, John\r\n21:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
-  board.put("DSZ.LOG", "Z 1234 2400 bps 230 cps 0 errors 0 1024 FILE.ZIP\r\n");
+  board.writeFile("STATUS.LOG", "12-21-26\r\nSmith, John\r\n21:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
+  board.writeFile("DSZ.LOG", "Z 1234 2400 bps 230 cps 0 errors 0 1024 FILE.ZIP\r\n");
   callAndLogOff(board);
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   // Yesterday's file is the old one read field by field: the comma splits the last caller's name.
-  EXPECT_EQ(board.file("YESTRDAY.LOG"),
+  EXPECT_EQ(board.file("YESTRDAY.LOG").bytes(),
             "12-21-26\r\nSmith\r\nJohn\r\n21:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
-  EXPECT_FALSE(board.exists("DSZ.LOG"));
+  EXPECT_FALSE(board.file("DSZ.LOG").exists());
   // The total goes on; the call counted before the roll-over is lost from today's calls.
-  EXPECT_EQ(board.file("STATUS.LOG"),
+  EXPECT_EQ(board.file("STATUS.LOG").bytes(),
             "12-22-26\r\nAda Lovelace\r\n10:00\r\n0\r\n41\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 TEST(StatisticsCall, SameDayCallsAreCounted) {
-  LocalBoard board;
+  SimCall board{"starter-board"};
+  startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
-  board.put("STATUS.LOG", "12-22-26\r\nBo Li\r\n09:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
+  board.writeFile("STATUS.LOG", "12-22-26\r\nBo Li\r\n09:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
   callAndLogOff(board);
-  board.run(1);
-  ASSERT_TRUE(board.scriptDone()) << board.tail();
-  EXPECT_EQ(board.file("STATUS.LOG"),
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_EQ(board.file("STATUS.LOG").bytes(),
             "12-22-26\r\nAda Lovelace\r\n10:00\r\n0\r\n41\r\n4\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
-  EXPECT_FALSE(board.exists("YESTRDAY.LOG"));
+  EXPECT_FALSE(board.file("YESTRDAY.LOG").exists());
 }
 
 TEST(StatisticsCall, DailyEventRunsAtTheLastSecondWhenTheFlagFileExists) {
-  LocalBoard board;
-  board.virtualClock().set(2026, 12, 22, 23, 59, 56);
-  board.put("EVENT.FLG", "");
-  board.put("EVENT.BAT", "echo ran > EVENT.RAN\n");
-  board.run(1);
-  EXPECT_TRUE(board.showed("Processing daily event file."));
-  EXPECT_TRUE(board.exists("EVENT.RAN"));
+  SimCall board{"starter-board"};
+  startLocal(board);
+  board.startAt("2026-12-22T23:59:56");
+  board.writeFile("EVENT.FLG", "");
+  board.writeFile("EVENT.BAT", "echo ran > EVENT.RAN\n");
+  board.run();
+  EXPECT_TRUE(shows(board, "Processing daily event file."));
+  EXPECT_TRUE(board.file("EVENT.RAN").exists());
 }
 
 TEST(StatisticsCall, WithoutTheFlagFileTheLastSecondOnlyRestarts) {
-  LocalBoard board;
-  board.virtualClock().set(2026, 12, 22, 23, 59, 56);
-  board.put("EVENT.BAT", "echo ran > EVENT.RAN\n");
-  board.run(1);
-  EXPECT_FALSE(board.showed("Processing daily event file."));
-  EXPECT_FALSE(board.exists("EVENT.RAN"));
-  EXPECT_TRUE(board.showed("Waiting for User"));
+  SimCall board{"starter-board"};
+  startLocal(board);
+  board.startAt("2026-12-22T23:59:56");
+  board.writeFile("EVENT.BAT", "echo ran > EVENT.RAN\n");
+  board.run();
+  EXPECT_FALSE(shows(board, "Processing daily event file."));
+  EXPECT_FALSE(board.file("EVENT.RAN").exists());
+  EXPECT_TRUE(shows(board, "Waiting for User"));
 }
 
 TEST(StatisticsCall, SortStepAtStartRebuildsTheIndexAndRemovesTheFlag) {
-  LocalBoard board;
+  SimCall board{"starter-board"};
+  startLocal(board);
   addAccounts(board, {account("Zed Last", "A"), account("ada lovelace", "B")});
-  board.put("USERFILE.DAT", board.file("USERFILE.DAT") + testing::recordBytes(parseUserRecord(blankUserRecordBytes())) +
+  board.writeFile("USERFILE.DAT", board.file("USERFILE.DAT").bytes() + testing::recordBytes(parseUserRecord(blankUserRecordBytes())) +
                                 testing::recordBytes(account("Mary Jones", "C")));
-  board.put("USERFILE.KEY", "");
-  board.put("SORTUF.FLG", "");
-  board.when("Waiting for User", altF10);
-  board.run(1);
-  EXPECT_FALSE(board.exists("SORTUF.FLG"));
-  EXPECT_EQ(board.file("USERFILE.KEY"),
+  board.writeFile("USERFILE.KEY", "");
+  board.writeFile("SORTUF.FLG", "");
+  board.when("Waiting for User").type(altF10);
+  board.run();
+  EXPECT_FALSE(board.file("SORTUF.FLG").exists());
+  EXPECT_EQ(board.file("USERFILE.KEY").bytes(),
             *formatKeyRecord({"ada lovelace", 2}) + *formatKeyRecord({"Mary Jones", 4}) + *formatKeyRecord({"Zed Last", 1}));
 }
 
