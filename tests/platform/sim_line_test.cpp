@@ -228,7 +228,7 @@ TEST_F(SimLineTest, DoorGetsGivenInputAndDosPathsAreTranslated) {
   TempDirectory dir;
   std::filesystem::create_directory(dir.path() + "/DOORS");
   std::ofstream(dir.path() + "/DOORS/count.sh") << "wc -c\n";
-  line.setAttachedInput(std::string(100000, 'x'));   // more than a pipe holds
+  line.setAttachedInput(std::string(100000, 'x'));   // more than a pipe would hold
   EXPECT_EQ(line.runAttached("sh DOORS\\count.sh", dir.path()), 0);
   EXPECT_THAT(line.callerText(), HasSubstr("100000"));
   // A program that does not read its input does not upset the test.

@@ -81,6 +81,16 @@ TEST_F(SimPlatformTest, PortZeroIsTheNullLineAndEveryOtherPortTheSimLine) {
   EXPECT_EQ(platform.files().currentDirectory(), dir.path());
 }
 
+TEST_F(SimPlatformTest, ProgramsRunFromALocalSessionUseTheConsole) {
+  platform.simConsole().press("Y");
+  platform.nullLine().setAttachedInput("es\n");
+  EXPECT_EQ(platform.line(0).runAttached("read a; echo \"got $a\"; exit 2", dir.path()), 2);
+  EXPECT_EQ(platform.simConsole().written(), "got Yes\n");
+  EXPECT_FALSE(platform.simConsole().keyWaiting());
+  ASSERT_EQ(platform.nullLine().attachedRuns().size(), 1u);
+  EXPECT_EQ(platform.nullLine().attachedRuns()[0].input, "Yes\n");
+}
+
 TEST_F(SimPlatformTest, SeenStepsRunOnlyWhenTheBoardWaits) {
   line().addCaller("CONNECT 2400");
   clock().runDueEvents();

@@ -49,6 +49,7 @@ SimCall& SimCall::answerDelay(double seconds) {
 }
 
 SimCall& SimCall::doorInput(std::string bytes) {
+  platform_.nullLine().setAttachedInput(bytes);
   line().setAttachedInput(std::move(bytes));
   return *this;
 }

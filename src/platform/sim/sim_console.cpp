@@ -31,3 +31,13 @@ void SimConsole::pressExtended(int scanCode) {
 }
 
 }  // namespace orva
+
+namespace orva {
+
+std::string SimConsole::takeKeys() {
+  std::string bytes(keys_.begin(), keys_.end());
+  keys_.clear();
+  return bytes;
+}
+
+}  // namespace orva

@@ -24,6 +24,7 @@ class SimConsole : public Console {
   // The sysop types: ordinary key bytes, or an extended key (0, then its scan code, as keys.h).
   void press(std::string_view keyBytes);
   void pressExtended(int scanCode);
+  std::string takeKeys();   // every key waiting, as bytes (a program run from the console reads them)
   bool keyWaiting() const { return !keys_.empty(); }
   int keysWaiting() const { return static_cast<int>(keys_.size()); }
 

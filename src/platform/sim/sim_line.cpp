@@ -1,9 +1,8 @@
 #include "platform/sim/sim_line.h"
 #include <algorithm>
 #include <cctype>
-#include "platform/sim/piped_command.h"
+#include "platform/sim/attached_program.h"
 #include "platform/sim/sim_clock.h"
-#include "platform/shell.h"
 
 namespace orva {
 
@@ -284,7 +283,7 @@ int SimLine::runAttached(const std::string& shellCommand, const std::string& wor
   inbound_.clear();
   input += attachedInput_;
   attachedInput_.clear();
-  const PipedResult run = runPiped(Shell::translate(shellCommand), workingDirectory, input);
+  const ProgramRun run = runWithInput(shellCommand, workingDirectory, input);
   toCaller(run.output);
   attachedRuns_.push_back({shellCommand, workingDirectory, input, run.status});
   return run.status;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 #include "platform/line.h"
+#include "platform/sim/attached_program.h"
 #include "platform/sim/plain_text.h"
 
 namespace orva {
@@ -73,10 +74,6 @@ class SimLine : public Line {
     bool on;
   };
   const std::vector<DtrChange>& dtrChanges() const { return dtrChanges_; }
-  struct AttachedRun {
-    std::string command, workingDirectory, input;
-    int status;
-  };
   const std::vector<AttachedRun>& attachedRuns() const { return attachedRuns_; }
 
  private:

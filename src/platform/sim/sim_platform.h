@@ -7,6 +7,7 @@
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_console.h"
 #include "platform/sim/sim_line.h"
+#include "platform/sim/sim_null_line.h"
 #include "platform/sim/sim_script.h"
 #include "platform/sim/sim_stop.h"
 
@@ -35,6 +36,7 @@ class SimPlatform : public Platform {
   SimClock& simClock() { return clock_; }
   SimConsole& simConsole() { return console_; }
   SimLine& simLine() { return line_; }
+  SimNullLine& nullLine() { return nullLine_; }
   SimScript& script() { return script_; }
   const SimClock& simClock() const { return clock_; }
   const SimConsole& simConsole() const { return console_; }
@@ -52,7 +54,7 @@ class SimPlatform : public Platform {
   SimClock clock_;
   SimConsole console_{clock_};
   SimLine line_{clock_};
-  NullLine nullLine_;
+  SimNullLine nullLine_{console_};
   Files files_;
   Shell shell_;
   SimScript script_{console_, line_};
