@@ -54,12 +54,6 @@ void waitForCarrier(Board& b) {
   }
 }
 
-std::string takeModemText(Board& b) {
-  std::string text;
-  for (int c = b.line().readByte(); c != -1; c = b.line().readByte()) text += static_cast<char>(c);
-  return text;
-}
-
 void askForAnsi(Board& b) {
   printText(b, std::string(lineEnd) + std::string(16, ' ') + "Would you like Ansi Color/Graphics (ENTER=No)? ");
   beep(b);

@@ -30,6 +30,12 @@ void waitLineStatus(Board& b) {
   while (!b.line().lineStatusReady() && secondsSince(b, start) < longestWait) b.clock().sleep(0.01);
 }
 
+std::string takeModemText(Board& b) {
+  std::string text;
+  for (int c = b.line().readByte(); c != -1; c = b.line().readByte()) text += static_cast<char>(c);
+  return text;
+}
+
 double secondsSince(Board& b, double mark) {
   double seconds = b.clock().secondsSinceMidnight() - mark;
   if (seconds < 0) seconds += 24 * 60 * 60;

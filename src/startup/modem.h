@@ -25,6 +25,8 @@ enum class CallKind { SysopSession, LocalLogon, Remote };
 LineSettings comPortSettings(int comPort, int configuredSpeed, const std::string& portSpeed);
 // The connection speed read from what the modem sent after the ring: "14400", "9600", "2400" or "1200".
 std::string connectSpeed(std::string_view modemText);
+// Everything the modem has sent and the board has not read yet.
+std::string takeModemText(Board& b);
 // Seconds on the board's clock since a mark taken from secondsSinceMidnight, across midnight.
 double secondsSince(Board& b, double mark);
 

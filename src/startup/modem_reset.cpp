@@ -24,9 +24,7 @@ std::string modemReply(Board& b, double mark) {
     b.os.waitForInput(left);
   }
   b.clock().sleep(0.1);
-  std::string reply;
-  for (int c = line.readByte(); c != -1; c = line.readByte()) reply += static_cast<char>(c);
-  return reply;
+  return takeModemText(b);
 }
 
 void escapeWhenOnline(Board& b) {
