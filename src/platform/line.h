@@ -33,9 +33,12 @@ class Line {
   virtual int runAttached(const std::string& shellCommand, const std::string& workingDirectory) = 0;
 };
 
+class Shell;
+
 // comPort 0: no modem at all.
 class NullLine : public Line {
  public:
+  explicit NullLine(Shell* shell = nullptr) : shell_(shell) {}
   void open(const LineSettings&) override {}
   void close() override {}
   int readByte() override { return -1; }
@@ -44,6 +47,9 @@ class NullLine : public Line {
   void setDtr(bool) override {}
   int modemStatus() override { return 0; }
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+
+ private:
+  Shell* shell_;   // the platform's, so that its console steps aside; a plain one when not given
 };
 
 }  // namespace orva

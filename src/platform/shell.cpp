@@ -106,13 +106,20 @@ int Shell::runWith(const std::string& dosCommand, const std::string& workingDire
   std::string command = matchShimName(translate(dosCommand), shims);
   const char* inherited = std::getenv("PATH");
   std::string path = shims + ":" + (inherited ? inherited : "/usr/bin:/bin");
+  if (screen_) screen_->programStarting();
   pid_t pid = ::fork();
-  if (pid < 0) throw DosError(dosErrors::deviceIo, std::string("cannot start a program: ") + std::strerror(errno));
   if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) throw DosError(dosErrors::deviceIo, std::string("lost a program: ") + std::strerror(errno));
+  int err = 0;
+  if (pid < 0) err = errno;
+  while (pid > 0 && ::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      err = errno;
+      break;
+    }
   }
+  if (screen_) screen_->programEnded();
+  if (err) throw DosError(dosErrors::deviceIo, std::string("cannot run a program: ") + std::strerror(err));
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }

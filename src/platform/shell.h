@@ -3,6 +3,15 @@
 
 namespace orva {
 
+// What the local console does while a program has the machine: a program may write to the terminal
+// and read its keys, so the console lets go of it and repaints the board's screen afterwards.
+class ProgramScreen {
+ public:
+  virtual ~ProgramScreen() = default;
+  virtual void programStarting() = 0;
+  virtual void programEnded() = 0;
+};
+
 // The DOS command interpreter, played by /bin/sh: command texts built by the board are translated
 // ("\" in paths to "/", "> NUL" to /dev/null) and the project's DOS-name shims come first on PATH.
 class Shell {
@@ -12,9 +21,13 @@ class Shell {
   // As run, with the given descriptors as standard input and output (the caller's line).
   int runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd);
   static std::string translate(const std::string& dosCommand);
+  void setProgramScreen(ProgramScreen* screen) { screen_ = screen; }
   static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
   // DOS command names are case-blind: "dir" or "Copy" runs the shim "DIR" or "COPY" of shimDirectory.
   static std::string matchShimName(const std::string& command, const std::string& shimDirectory);
+
+ private:
+  ProgramScreen* screen_ = nullptr;
 };
 
 }  // namespace orva

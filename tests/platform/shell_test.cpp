@@ -78,6 +78,18 @@ TEST_F(ShellRun, ExitStatusAndDescriptors) {
   EXPECT_LE(std::stoi(text.substr(9)), 5);
 }
 
+TEST_F(ShellRun, ConsoleStepsAsideWhileAProgramRuns) {
+  struct Screen : ProgramScreen {
+    std::string events;
+    void programStarting() override { events += "start "; }
+    void programEnded() override { events += "end"; }
+  } screen;
+  Shell shell;
+  shell.setProgramScreen(&screen);
+  EXPECT_EQ(shell.run("exit 0", dir_.string()), 0);
+  EXPECT_EQ(screen.events, "start end");
+}
+
 TEST(ShellDefault, ShimDirectoryIsTheRepositorys) {
   const char* old = std::getenv("ORVANET_SHIMS");
   std::string saved = old ? old : "";

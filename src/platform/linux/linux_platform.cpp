@@ -30,6 +30,7 @@ int timeoutMilliseconds(double seconds) {
 LinuxPlatform::LinuxPlatform() : console_(makeLinuxConsole()), files_(workingDirectory()) {
   // A caller or a console that goes away shows up as a failed write, not as a killed board.
   ::signal(SIGPIPE, SIG_IGN);
+  shell_.setProgramScreen(console_.get());
 }
 
 std::string LinuxPlatform::lineSpec(int comPort) {
@@ -39,7 +40,7 @@ std::string LinuxPlatform::lineSpec(int comPort) {
 }
 
 std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
-  return std::make_unique<SerialLine>(lineSpec(comPort));
+  return std::make_unique<SerialLine>(lineSpec(comPort), shell_);
 }
 
 Line& LinuxPlatform::line(int comPort) {

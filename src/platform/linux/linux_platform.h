@@ -32,7 +32,7 @@ class LinuxPlatform : public Platform {
   RealClock clock_;
   Files files_;
   Shell shell_;
-  NullLine noLine_;
+  NullLine noLine_{&shell_};
   std::array<std::unique_ptr<Line>, 4> lines_;
 };
 

@@ -166,7 +166,7 @@ int SerialLine::runAttached(const std::string& shellCommand, const std::string& 
   int flags = ::fcntl(fd_, F_GETFL);
   ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   try {
-    int status = Shell().runWith(shellCommand, workingDirectory, fd_, fd_);
+    int status = shell_.runWith(shellCommand, workingDirectory, fd_, fd_);
     ::fcntl(fd_, F_SETFL, flags);
     return status;
   } catch (const DosError&) {

@@ -4,6 +4,7 @@
 
 #include "platform/line.h"
 #include "platform/linux/poll_source.h"
+#include "platform/shell.h"
 
 namespace orva {
 
@@ -11,7 +12,8 @@ namespace orva {
 // the modem status lines through the device's modem-control calls.
 class SerialLine : public Line, public PollSource {
  public:
-  explicit SerialLine(std::string devicePath) : path_(std::move(devicePath)) {}
+  // Programs run on the line go through shell (the platform's, so that the console steps aside).
+  SerialLine(std::string devicePath, Shell& shell) : path_(std::move(devicePath)), shell_(shell) {}
   ~SerialLine() override;
 
   void open(const LineSettings& settings) override;
@@ -31,6 +33,7 @@ class SerialLine : public Line, public PollSource {
   void readAvailable();
 
   std::string path_;
+  Shell& shell_;
   int fd_ = -1;
   bool failed_ = false;
   std::deque<unsigned char> received_;

@@ -21,6 +21,10 @@ class StreamConsole : public LinuxConsole {
   void pollDone(const std::vector<pollfd>& fds) override;
   bool hasBufferedInput() override { return !keys_.empty(); }
 
+  // A program shares the streams as they are.
+  void programStarting() override {}
+  void programEnded() override {}
+
   bool endOfInput() const { return eof_; }
 
  private:

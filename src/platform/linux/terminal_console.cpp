@@ -55,6 +55,17 @@ void TerminalConsole::write(std::string_view bytes) {
 
 void TerminalConsole::beep() { writeAll(out_, "\a"); }
 
+void TerminalConsole::programStarting() {
+  writeAll(out_, "\x1b[0m\x1b[?25h");
+  mode_.suspend();
+}
+
+void TerminalConsole::programEnded() {
+  mode_.resume();
+  painter_.invalidate();
+  writeAll(out_, "\x1b[0m\x1b[2J" + painter_.paint(grid_));
+}
+
 void TerminalConsole::addPollDescriptors(std::vector<pollfd>& fds) {
   if (!eof_) fds.push_back(pollfd{in_, POLLIN, 0});
 }

@@ -24,6 +24,9 @@ class TerminalConsole : public LinuxConsole {
   double secondsToNextDeadline() override;
   bool hasBufferedInput() override { return decoder_.hasKey(); }
 
+  void programStarting() override;
+  void programEnded() override;   // whatever the program drew is painted over with the board's screen
+
  private:
   void readAvailable();
   void settleLoneEscape();

@@ -60,7 +60,7 @@ void installOnce() {
 
 }  // namespace
 
-TerminalMode::TerminalMode(int fd) {
+TerminalMode::TerminalMode(int fd) : fd_(fd) {
   termios mode{};
   if (::tcgetattr(fd, &mode) != 0) throw DosError(dosErrors::deviceIo, "console is not a terminal");
   installOnce();
@@ -71,9 +71,18 @@ TerminalMode::TerminalMode(int fd) {
   mode.c_cc[VMIN] = 1;
   mode.c_cc[VTIME] = 0;
   ::tcsetattr(fd, TCSANOW, &mode);
+  raw_ = mode;
   [[maybe_unused]] ssize_t ignored = ::write(fd, enterScreen, sizeof enterScreen - 1);
 }
 
 TerminalMode::~TerminalMode() { restore(); }
+
+void TerminalMode::suspend() {
+  if (saved.active) ::tcsetattr(fd_, TCSANOW, &saved.mode);
+}
+
+void TerminalMode::resume() {
+  if (saved.active) ::tcsetattr(fd_, TCSANOW, &raw_);
+}
 
 }  // namespace orva

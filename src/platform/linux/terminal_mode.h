@@ -1,4 +1,5 @@
 #pragma once
+#include <termios.h>
 
 namespace orva {
 
@@ -10,6 +11,13 @@ class TerminalMode {
   ~TerminalMode();
   TerminalMode(const TerminalMode&) = delete;
   TerminalMode& operator=(const TerminalMode&) = delete;
+
+  void suspend();   // the sysop's own mode while another program has the terminal
+  void resume();
+
+ private:
+  int fd_;
+  termios raw_{};
 };
 
 }  // namespace orva

@@ -33,11 +33,12 @@ class SerialLineOnPty : public ::testing::Test {
     return got;
   }
   int modem_ = -1, device_ = -1;
+  Shell shell_;
   std::string path_;
 };
 
 TEST_F(SerialLineOnPty, BytesBothWays) {
-  SerialLine line(path_);
+  SerialLine line(path_, shell_);
   line.open(LineSettings{19200, true, "COM1: 19200,N,8,1"});
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
@@ -66,7 +67,7 @@ TEST_F(SerialLineOnPty, BytesBothWays) {
 }
 
 TEST_F(SerialLineOnPty, ProgramRunsWithTheDeviceAsItsStreams) {
-  SerialLine line(path_);
+  SerialLine line(path_, shell_);
   line.open(LineSettings{2400, false, ""});
   ASSERT_EQ(::write(modem_, "ping\n", 5), 5);
   EXPECT_EQ(line.runAttached("read x; printf 'got %s' \"$x\"", "/"), 0);
@@ -80,7 +81,8 @@ TEST(SerialLine, OpenFailures) {
   };
   for (const Case& c : {Case{"/dev/no-such-serial-device", 2400, 53}, Case{"/no-such-dir/ttyS0", 2400, 76},
                         Case{"/dev/null", 2400, 57}, Case{"/dev/null", 14400, 57}}) {
-    SerialLine line(c.path);
+    Shell shell;
+    SerialLine line(c.path, shell);
     try {
       line.open(LineSettings{c.speed, false, ""});
       ADD_FAILURE() << c.path << " opened";

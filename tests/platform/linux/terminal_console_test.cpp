@@ -91,5 +91,21 @@ TEST_F(TerminalConsoleOnPty, ScreenPaintedInUnicodeWithColours) {
   EXPECT_EQ(shown(), "\a");
 }
 
+TEST_F(TerminalConsoleOnPty, ProgramGetsTheSysopsModeAndTheScreenComesBack) {
+  TerminalConsole console(console_, console_);
+  console.write("\x1b[2;1Hboard");
+  shown();
+  console.programStarting();
+  termios during{};
+  ::tcgetattr(console_, &during);
+  EXPECT_TRUE(during.c_lflag & ICANON);
+  console.programEnded();
+  ::tcgetattr(console_, &during);
+  EXPECT_FALSE(during.c_lflag & ICANON);
+  std::string out = shown();
+  EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(out.find("board"), std::string::npos);  // repainted in full, not just what changed
+}
+
 }  // namespace
 }  // namespace orva
