@@ -291,6 +291,14 @@ TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {
   EXPECT_FALSE(sim.line().isOpen());
 }
 
+TEST_F(TerminalTest, CallerCannotSendSysopKeys) {
+  connectCaller();
+  // From the line a NUL is ignored and the byte after it is an ordinary key: no F10, no Alt-F10.
+  sim.line().callerTypes(std::string("\0\x44\0\x71\0\x43ok\r", 9));
+  inputLine(b);
+  EXPECT_EQ(b.in.inputText, "DqCok");
+}
+
 TEST_F(TerminalTest, AltF10EndsTheBoardInPlainWhite) {
   sim.console().pressExtended(keys::AltF10);
   EXPECT_THROW(inputLine(b), ExitBoard);
