@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test sanitize clean
+.PHONY: all deps build run test bench sanitize clean
 
 all: build
 
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Speed checks, run by hand: each program under bench/ prints its timings.
+bench: build
+	@for b in $(BUILD)/bench/*; do $$b; done
 
 sanitize: deps
 	@cmake -S . -B build-sanitize -G Ninja -DORVANET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null

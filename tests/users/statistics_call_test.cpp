@@ -89,5 +89,26 @@ TEST(StatisticsCall, SortStepAtStartRebuildsTheIndexAndRemovesTheFlag) {
             *formatKeyRecord({"ada lovelace", 2}) + *formatKeyRecord({"Mary Jones", 4}) + *formatKeyRecord({"Zed Last", 1}));
 }
 
+TEST(StatisticsCall, CallPastMidnightRollsOverDuringTheCallAndRunsTheEventAfterIt) {
+  SimCall board{"starter-board"};
+  startLocal(board, "2026-12-22T23:58:00");
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
+  board.writeFile("EVENT.FLG", "");
+  board.writeFile("EVENT.BAT", "echo ran > EVENT.RAN\n");
+  board.when("Waiting for User").type(" ");
+  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  board.when("Display User and System Stats (Y/n)? ").type("N");
+  board.when("MAIN MENU: ");
+  board.at("00:01:00").type("G");
+  board.when("(N/y/abort)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_TRUE(board.file("EVENT.RAN").exists());
+  EXPECT_TRUE(shows(board, "Processing daily event file."));
+  EXPECT_EQ(board.file("YESTRDAY.LOG").line(1), "12-22-26");
+  EXPECT_EQ(board.file("STATUS.LOG").line(1), "12-23-26");
+  EXPECT_EQ(board.file("CALLER.LOG").line(1).substr(40), "23:58/00:01  12-23-26 19200    3");
+}
+
 }  // namespace
 }  // namespace orva
