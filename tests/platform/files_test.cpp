@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/dos_error.h"
+#include "platform/sim/temp_directory.h"
 
 namespace orva {
 namespace {
@@ -18,14 +18,11 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orva-files-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
     fs::create_directories(root_ / "MSGS" / "MBA");
     fs::create_directories(root_ / "text");
     write("MM.ANS", "menu");
     write("MSGS/MBA/MSG00012", "message");
   }
-  void TearDown() override { fs::remove_all(root_); }
   void write(const std::string& relative, const std::string& bytes) {
     std::ofstream(root_ / relative, std::ios::binary) << bytes;
   }
@@ -35,7 +32,8 @@ class FilesTest : public ::testing::Test {
   }
   std::string root() const { return root_.string(); }
 
-  fs::path root_;
+  TempDirectory dir_;
+  fs::path root_ = dir_.path();
 };
 
 TEST_F(FilesTest, PathMapping) {

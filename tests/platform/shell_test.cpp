@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sim/temp_directory.h"
+
 namespace orva {
 namespace {
 
@@ -28,8 +30,6 @@ TEST(Shell, Translate) {
 class ShellRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orva-shell-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
     fs::create_directories(dir_ / "shims");
     std::ofstream(dir_ / "shims" / "HELLO") << "#!/bin/sh\necho shim \"$@\" > HELLO.OUT\n";
     fs::permissions(dir_ / "shims" / "HELLO", fs::perms::owner_all);
@@ -40,13 +40,13 @@ class ShellRun : public ::testing::Test {
   void TearDown() override {
     if (saved_.empty()) ::unsetenv("ORVANET_SHIMS");
     else ::setenv("ORVANET_SHIMS", saved_.c_str(), 1);
-    fs::remove_all(dir_);
   }
   std::string read(const std::string& name) {
     std::ifstream in(dir_ / name);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  fs::path dir_;
+  TempDirectory temp_;
+  fs::path dir_ = temp_.path();
   std::string saved_;
 };
 

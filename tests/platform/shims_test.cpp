@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/shell.h"
+#include "platform/sim/temp_directory.h"
 
 namespace orva {
 namespace {
@@ -15,22 +16,20 @@ namespace fs = std::filesystem;
 class Shims : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orva-shims-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
     fs::create_directories(dir_ / "FILES" / "A");
     write("FILES/A/ONE.ZIP", "12345");
     write("FILES/A/Two.Txt", "two\r\n");
     write("FILES/A/README", "r");
     ::unsetenv("ORVANET_SHIMS");
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void write(const std::string& name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
   std::string read(const std::string& name) {
     std::ifstream in(dir_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   int run(const std::string& dos) { return Shell().run(dos, dir_.string()); }
-  fs::path dir_;
+  TempDirectory temp_;
+  fs::path dir_ = temp_.path();
 };
 
 TEST_F(Shims, DirListsWhateverTheCase) {
