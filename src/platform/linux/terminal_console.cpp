@@ -1,6 +1,9 @@
 #include "platform/linux/terminal_console.h"
 
+#include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +18,21 @@ constexpr std::chrono::milliseconds escapeWait{50};
 }  // namespace
 
 TerminalConsole::TerminalConsole(int inputFd, int outputFd) : in_(inputFd), out_(outputFd), mode_(inputFd) {
+  // Blocked, SIGWINCH is only read from the descriptor; programs get a clean mask from Shell.
+  sigset_t winch;
+  sigemptyset(&winch);
+  sigaddset(&winch, SIGWINCH);
+  if (::sigprocmask(SIG_BLOCK, &winch, nullptr) == 0) resized_ = ::signalfd(-1, &winch, SFD_NONBLOCK | SFD_CLOEXEC);
   writeAll(out_, painter_.paint(grid_));
+}
+
+TerminalConsole::~TerminalConsole() {
+  if (resized_ >= 0) ::close(resized_);
+}
+
+void TerminalConsole::repaintAll() {
+  painter_.invalidate();
+  writeAll(out_, "\x1b[0m\x1b[2J" + painter_.paint(grid_));
 }
 
 void TerminalConsole::readAvailable() {
@@ -62,17 +79,24 @@ void TerminalConsole::programStarting() {
 
 void TerminalConsole::programEnded() {
   mode_.resume();
-  painter_.invalidate();
-  writeAll(out_, "\x1b[0m\x1b[2J" + painter_.paint(grid_));
+  repaintAll();
 }
 
 void TerminalConsole::addPollDescriptors(std::vector<pollfd>& fds) {
   if (!eof_) fds.push_back(pollfd{in_, POLLIN, 0});
+  if (resized_ >= 0) fds.push_back(pollfd{resized_, POLLIN, 0});
 }
 
 void TerminalConsole::pollDone(const std::vector<pollfd>& fds) {
-  for (const pollfd& p : fds)
+  for (const pollfd& p : fds) {
     if (p.fd == in_ && p.revents) readAvailable();
+    if (p.fd == resized_ && p.revents) {
+      signalfd_siginfo info;
+      while (::read(resized_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+      }
+      repaintAll();
+    }
+  }
   settleLoneEscape();
 }
 

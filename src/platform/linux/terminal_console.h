@@ -13,6 +13,9 @@ namespace orva {
 class TerminalConsole : public LinuxConsole {
  public:
   TerminalConsole(int inputFd, int outputFd);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   int readKey() override;
   void write(std::string_view bytes) override;
@@ -31,8 +34,11 @@ class TerminalConsole : public LinuxConsole {
   void readAvailable();
   void settleLoneEscape();
 
+  void repaintAll();
+
   int in_, out_;
   TerminalMode mode_;
+  int resized_ = -1;   // signalfd of SIGWINCH: a resized window is painted afresh
   bool eof_ = false;
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point pendingSince_{};

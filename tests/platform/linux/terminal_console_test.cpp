@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 
 #include "platform/keys.h"
@@ -105,6 +106,20 @@ TEST_F(TerminalConsoleOnPty, ProgramGetsTheSysopsModeAndTheScreenComesBack) {
   std::string out = shown();
   EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
   EXPECT_NE(out.find("board"), std::string::npos);  // repainted in full, not just what changed
+}
+
+TEST_F(TerminalConsoleOnPty, ResizedWindowPaintedAfresh) {
+  TerminalConsole console(console_, console_);
+  console.write("\x1b[5;1Hstill here");
+  shown();
+  ::kill(::getpid(), SIGWINCH);
+  std::vector<pollfd> fds;
+  console.addPollDescriptors(fds);
+  ASSERT_GT(::poll(fds.data(), fds.size(), 5000), 0);
+  console.pollDone(fds);
+  std::string out = shown();
+  EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(out.find("still here"), std::string::npos);
 }
 
 }  // namespace
