@@ -174,8 +174,8 @@ std::optional<Next> lineKey(Board& b, const KeyPress& key, int& c) {
 }
 
 // File-name rules: at most 8 characters, one ".", at most 3 after it; the "." comes by itself
-// before a ninth character (not in the text menu, whose names have no extension).
-bool fileNameRefuses(Board& b, unsigned char ch) {
+// before a ninth character (not in the text menu, whose names have no extension). True: refused.
+bool applyFileNameRules(Board& b, unsigned char ch) {
   InputState& in = b.in;
   std::string& t = in.inputText;
   std::size_t n = t.size();
@@ -230,7 +230,7 @@ Next handleKey(Board& b, const KeyPress& key) {
   if (in.inputMode == 1 || (in.inputMode == 2 && t.find(';') != std::string::npos)) {
     printText(b, "_");
   } else {
-    if (in.inputMode == 4 && fileNameRefuses(b, ch)) {
+    if (in.inputMode == 4 && applyFileNameRules(b, ch)) {
       beep(b);
       return Next::wait;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "startup/board_exits.h"
@@ -17,6 +18,7 @@ struct LineCase {
   std::string text;    // inputText afterwards
   std::string echo;    // what the caller received
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 const LineCase lineCases[] = {
     {"plain", nullptr, "hello\r", "hello", "hello\r\n"},
@@ -141,6 +143,7 @@ struct DefaultCase {
   const char* name;
   std::string typed, text;
 };
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class EditableDefault : public TerminalTest, public ::testing::WithParamInterface<DefaultCase> {};
 

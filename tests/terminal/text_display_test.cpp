@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "startup/board_exits.h"
@@ -25,6 +26,7 @@ struct MoreCase {
   std::string answer;   // typed a second after the prompt appears; empty: nobody answers
   bool aborted;
 };
+void PrintTo(const MoreCase& c, std::ostream* os) { *os << c.name; }
 
 class MorePrompt : public TextDisplayTest, public ::testing::WithParamInterface<MoreCase> {};
 
@@ -115,6 +117,7 @@ struct AbortKeyCase {
   bool aborted, taken;
   std::string said;
 };
+void PrintTo(const AbortKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class AbortKeys : public TextDisplayTest, public ::testing::WithParamInterface<AbortKeyCase> {};
 

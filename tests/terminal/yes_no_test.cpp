@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "startup/board_exits.h"
@@ -15,6 +16,7 @@ struct YesNoCase {
   std::string typed;
   char answer;   // 'Y', 'N' or 'A'
 };
+void PrintTo(const YesNoCase& c, std::ostream* os) { *os << c.name; }
 
 const YesNoCase yesNoCases[] = {
     {"enterDefaultYes", true, "\r", 'Y'},   {"enterDefaultNo", false, "\r", 'N'},
