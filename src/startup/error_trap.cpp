@@ -58,7 +58,12 @@ void errorTrap(Board& b, int number) {
     case dosErrors::badFileName:
       return;
     case dosErrors::deviceIo:
-      openComPort(b);
+      // A device that cannot even be opened again is beyond continuing.
+      try {
+        openComPort(b);
+      } catch (const DosError&) {
+        fatalError(b, number);
+      }
       return;
     case dosErrors::bufferOverflow:
       flushInput(b);
