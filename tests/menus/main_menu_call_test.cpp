@@ -5,18 +5,13 @@
 namespace orva {
 namespace {
 
-using testing::account;
-using testing::addAccounts;
-using testing::shows;
-using testing::startLocal;
-using testing::tail;
+using namespace testing;   // the call helpers of users/user_calls.h
 
 TEST(MainMenuCall, OwnKeysTogglesPasswordChangeAndUnknownKeys) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  logOnLocally(board, "ada lovelace;secret");
   board.when("Display User and System Stats (Y/n)? ").type("N");
   board.when("MAIN MENU: ").type("k");
   board.when("Ansi now on.").type("");

@@ -5,30 +5,12 @@
 namespace orva {
 namespace {
 
-using testing::account;
-using testing::addAccounts;
-using testing::shows;
-using testing::startLocal;
-using testing::tail;
-
-void answerQuestions(SimCall& board, const std::string& name) {
-  board.when("Apply for System Usership (Y/n)? ").type("Y");
-  board.when("Name      : ").type(name + "\r");
-  board.when("Computer  : ").type("pc\r");
-  board.when("City      : ").type("york\r");
-  board.when("State     : ").type("ny\r");
-  board.when("Zip Code  : ").type("10001\r");
-  board.when("Area Code : ").type("212\r");
-  board.when("Phone No. : ").type("5551234\r");
-  board.when("Password  : ").type("secret\r");
-  board.when("Is the above data correct (Y/n)? ").type("Y");
-}
+using namespace testing;   // the call helpers of users/user_calls.h
 
 void applyFromNew(SimCall& board, const std::string& name) {
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("new\r");
+  logOnLocally(board, "new");
   board.when("Apply for System Usership (Y/n)? ").type("Y");
-  answerQuestions(board, name);
+  answerApplication(board, name);
 }
 
 TEST(ApplicationCall, DefaultAccessZeroLeavesTheAccountPendingAtTheNextCall) {
@@ -38,8 +20,7 @@ TEST(ApplicationCall, DefaultAccessZeroLeavesTheAccountPendingAtTheNextCall) {
   applyFromNew(board, "ada lovelace");
   // The next start runs the sort step the application asked for; then the account is found by name, and
   // refused as pending.
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  logOnLocally(board, "ada lovelace;secret");
   board.passes(2).run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_TRUE(shows(board, "Your System validation is now pending."));
@@ -68,7 +49,7 @@ TEST(ApplicationCall, TrashCanWordAsLastNameInAnyCaseIsRefusedButPartsOfNamesAre
   startLocal(board);
   board.writeFile("TRASH.CAN", "SYSOP\r\nroot\r\n");
   applyFromNew(board, "joe root");
-  answerQuestions(board, "joe rootbeer");
+  answerApplication(board, "joe rootbeer");
   board.when("Are you ready to log on (Y/n)? ").type("N");
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
@@ -80,8 +61,7 @@ TEST(ApplicationCall, TrashCanWordAsLastNameInAnyCaseIsRefusedButPartsOfNamesAre
 TEST(ApplicationCall, AnswerChecksAndTheProposedName) {
   SimCall board{"starter-board"};
   startLocal(board);
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("grace hopper\r");
+  logOnLocally(board, "grace hopper");
   board.when("Apply for System Usership (Y/n)? ").type("Y");
   board.when("Apply for System Usership (Y/n)? ").type("Y");
   // The proposed name is typed in; a letter replaces it.

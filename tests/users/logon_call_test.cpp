@@ -5,11 +5,7 @@
 namespace orva {
 namespace {
 
-using testing::account;
-using testing::addAccounts;
-using testing::shows;
-using testing::startLocal;
-using testing::tail;
+using namespace testing;   // the call helpers of users/user_calls.h
 
 std::size_t count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -17,18 +13,11 @@ std::size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
-void logOffAfterWelcome(SimCall& board) {
-  board.when("Display User and System Stats (Y/n)? ").type("N");
-  board.when("MAIN MENU: ").type("G");
-  board.when("(N/y/abort)? ").type("N");
-}
-
 TEST(LogonCall, NameAndPasswordOnOneLine) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Bo Li", hashPassword("X1")), account("Ada Lovelace", hashPassword("SECRET"))});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("aDa    lovelace;secret\r");
+  logOnLocally(board, "aDa    lovelace;secret");
   logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
@@ -52,12 +41,9 @@ TEST(LogonCall, PasswordPromptAndTheUserRecordAfterTheCall) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26")});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace\r");
+  logOnLocally(board, "ada lovelace");
   board.when("System Password: ").type("secret\r");
-  board.when("Display User and System Stats (Y/n)? ").type("N");
-  board.when("MAIN MENU: ").type("G");
-  board.when("(N/y/abort)? ").type("N");
+  logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_TRUE(shows(board, "Searching..." "\b \b\b \b"));
@@ -77,8 +63,7 @@ TEST(LogonCall, ThreeWrongPasswordsEndTheCall) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace\r");
+  logOnLocally(board, "ada lovelace");
   board.when("System Password: ").type("one\r");
   board.when("System Password: ").type("two\r");
   board.when("System Password: ").type("three\r");
@@ -96,8 +81,7 @@ TEST(LogonCall, RejectedNamesAndAWrongInlinePasswordShareTheCounter) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("al\r");
+  logOnLocally(board, "al");
   board.when("Please enter your name: ").type("abcdefghij klmnopqrstuv\r");
   board.when("Please enter your name: ").type("ada lovelace;wrong\r");
   board.run();
@@ -113,8 +97,7 @@ TEST(LogonCall, OlderClearPasswordIsAcceptedAndStoredHashedAtLogoff) {
   SimCall board{"starter-board"};
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", "secret")});
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace;SECRET\r");
+  logOnLocally(board, "ada lovelace;SECRET");
   logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
@@ -129,8 +112,7 @@ TEST(LogonCall, PendingAccountIsRefusedBeforeThePassword) {
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"), "AB0")});
   std::string before = board.file("USERFILE.DAT").bytes();
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace\r");
+  logOnLocally(board, "ada lovelace");
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_TRUE(shows(board, "Your application is pending validation. Please try back later."));
@@ -165,8 +147,7 @@ TEST(LogonCall, DeletedAccountStillInTheIndexIsNotFound) {
   std::string key = board.file("USERFILE.KEY").bytes();
   board.writeFile("USERFILE.DAT", testing::recordBytes(parseUserRecord(blankUserRecordBytes())));
   board.writeFile("USERFILE.KEY", key);   // the sort step has not run since the delete
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace; \r");
+  logOnLocally(board, "ada lovelace; ");
   board.when("Apply for System Usership (Y/n)? ").type("N");
   board.when("Try to log on again (Y/n)? ").type("N");
   board.run();

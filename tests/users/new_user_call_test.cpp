@@ -8,24 +8,12 @@
 namespace orva {
 namespace {
 
-using testing::shows;
-using testing::startLocal;
-using testing::tail;
+using namespace testing;   // the call helpers of users/user_calls.h
 
 void applyAs(SimCall& board, const std::string& typedName) {
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type(typedName + "\r");
+  logOnLocally(board, typedName);
   board.when("Apply for System Usership (Y/n)? ").type("Y");
-  board.when("Apply for System Usership (Y/n)? ").type("Y");
-  board.when("Name      : ").type("\r");
-  board.when("Computer  : ").type("amiga 500\r");
-  board.when("City      : ").type("new  york\r");
-  board.when("State     : ").type("ny\r");
-  board.when("Zip Code  : ").type("10001\r");
-  board.when("Area Code : ").type("212\r");
-  board.when("Phone No. : ").type("5551234\r");
-  board.when("Password  : ").type("secret\r");
-  board.when("Is the above data correct (Y/n)? ").type("Y");
+  answerApplication(board, "");
 }
 
 TEST(NewUserCall, AppliesLogsOnAtOnceAndLogsOff) {
@@ -33,9 +21,7 @@ TEST(NewUserCall, AppliesLogsOnAtOnceAndLogsOff) {
   startLocal(board);
   applyAs(board, "ada   LOVELACE");
   board.when("Are you ready to log on (Y/n)? ").type("Y");
-  board.when("Display User and System Stats (Y/n)? ").type("N");
-  board.when("MAIN MENU: ").type("G");
-  board.when("(N/y/abort)? ").type("N");
+  logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
 

@@ -5,8 +5,7 @@
 namespace orva {
 namespace {
 
-using testing::account;
-using testing::addAccounts;
+using namespace testing;   // the call helpers of users/user_calls.h
 
 const std::string ansiQuestion = "Would you like Ansi Color/Graphics (ENTER=No)? ";
 

@@ -5,21 +5,9 @@
 namespace orva {
 namespace {
 
-using testing::account;
-using testing::addAccounts;
-using testing::shows;
-using testing::startLocal;
-using testing::tail;
+using namespace testing;   // the call helpers of users/user_calls.h
 
 const std::string altF10("\0q", 2);
-
-void callAndLogOff(SimCall& board) {
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace;secret\r");
-  board.when("Display User and System Stats (Y/n)? ").type("N");
-  board.when("MAIN MENU: ").type("G");
-  board.when("(N/y/abort)? ").type("N");
-}
 
 TEST(StatisticsCall, FirstCallOfANewDayRollsTheStatisticsOver) {
   SimCall board{"starter-board"};
@@ -27,7 +15,8 @@ TEST(StatisticsCall, FirstCallOfANewDayRollsTheStatisticsOver) {
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
   board.writeFile("STATUS.LOG", "12-21-26\r\nSmith, John\r\n21:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
   board.writeFile("DSZ.LOG", "Z 1234 2400 bps 230 cps 0 errors 0 1024 FILE.ZIP\r\n");
-  callAndLogOff(board);
+  logOnLocally(board, "ada lovelace;secret");
+  logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   // Yesterday's file is the old one read field by field: the comma splits the last caller's name.
@@ -44,7 +33,8 @@ TEST(StatisticsCall, SameDayCallsAreCounted) {
   startLocal(board);
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
   board.writeFile("STATUS.LOG", "12-22-26\r\nBo Li\r\n09:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
-  callAndLogOff(board);
+  logOnLocally(board, "ada lovelace;secret");
+  logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_EQ(board.file("STATUS.LOG").bytes(),
@@ -95,8 +85,7 @@ TEST(StatisticsCall, CallPastMidnightRollsOverDuringTheCallAndRunsTheEventAfterI
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
   board.writeFile("EVENT.FLG", "");
   board.writeFile("EVENT.BAT", "echo ran > EVENT.RAN\n");
-  board.when("Waiting for User").type(" ");
-  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  logOnLocally(board, "ada lovelace;secret");
   board.when("Display User and System Stats (Y/n)? ").type("N");
   board.when("MAIN MENU: ");
   board.at("00:01:00").type("G");

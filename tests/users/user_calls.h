@@ -72,4 +72,32 @@ inline void setConfig(SimCall& call, const std::string& label, const std::string
   call.writeFile("ORVACFG.DAT", config);
 }
 
+// SPACE at the waiting screen (a local logon), then the name line at the name prompt.
+inline void logOnLocally(SimCall& call, const std::string& nameLine) {
+  call.when("Waiting for User").type(" ");
+  call.when("Please enter your name: ").type(nameLine + "\r");
+}
+
+// No statistics after the welcome, then "G" at the main menu and no comment for the sysop.
+inline void logOffAfterWelcome(SimCall& call) {
+  call.when("Display User and System Stats (Y/n)? ").type("N");
+  call.when("MAIN MENU: ").type("G");
+  call.when("(N/y/abort)? ").type("N");
+}
+
+// "Y" to the application's own question, then the eight answers (the name as given, ENTER alone takes the
+// proposed one) and "Y" to the check of the data.
+inline void answerApplication(SimCall& call, const std::string& nameKeys) {
+  call.when("Apply for System Usership (Y/n)? ").type("Y");
+  call.when("Name      : ").type(nameKeys + "\r");
+  call.when("Computer  : ").type("amiga 500\r");
+  call.when("City      : ").type("new  york\r");
+  call.when("State     : ").type("ny\r");
+  call.when("Zip Code  : ").type("10001\r");
+  call.when("Area Code : ").type("212\r");
+  call.when("Phone No. : ").type("5551234\r");
+  call.when("Password  : ").type("secret\r");
+  call.when("Is the above data correct (Y/n)? ").type("Y");
+}
+
 }  // namespace orva::testing
