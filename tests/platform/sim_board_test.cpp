@@ -8,7 +8,6 @@ namespace {
 
 TEST(SimBoard, LocalBoardPrintsOnTheScreenOnly) {
   SimBoard s;
-  s.board.out.localOnly = true;
   printLine(s.board, "hello");
   EXPECT_EQ(s.console().written(), "hello\r\n");
   EXPECT_EQ(s.console().screen().rowText(1).substr(0, 6), "hello ");
@@ -18,7 +17,7 @@ TEST(SimBoard, LocalBoardPrintsOnTheScreenOnly) {
 
 TEST(SimBoard, RemoteCallerGetsTheOutputAndAnswers) {
   SimBoard s;
-  s.remoteCaller();
+  s.connectCaller();
   printText(s.board, "Sure (Y/n)? ");
   s.platform.script().whenSeen(SimSide::caller, "(Y/n)? ", [&] { s.line().callerTypes("n"); });
   s.board.in.defaultYes = true;

@@ -6,7 +6,7 @@
 
 #include "platform/dos_error.h"
 #include "startup/board_exits.h"
-#include "support/sim_board.h"
+#include "platform/sim/sim_board.h"
 
 namespace orva {
 namespace {
@@ -26,8 +26,8 @@ TEST(ErrorTrap, ContinuesAfterTheExpectedNumbersWithTheNumberInLastError) {
     SimBoard s;
     s.connectCaller();
     const double before = s.clock().elapsed();
-    errorTrap(s.b, c.number);
-    EXPECT_EQ(s.b.lastError, c.number);
+    errorTrap(s.board, c.number);
+    EXPECT_EQ(s.board.lastError, c.number);
     EXPECT_EQ(s.callerText(), c.shown) << c.number;
     EXPECT_DOUBLE_EQ(s.clock().elapsed() - before, c.waitSeconds) << c.number;
     EXPECT_FALSE(s.platform.files().exists("ERROR.LOG")) << c.number;
@@ -38,7 +38,7 @@ TEST(ErrorTrap, DeviceErrorReopensTheSerialChannel) {
   SimBoard s;
   s.connectCaller();
   const int opened = s.platform.simLine().openCount();
-  errorTrap(s.b, dosErrors::deviceIo);
+  errorTrap(s.board, dosErrors::deviceIo);
   EXPECT_EQ(s.platform.simLine().openCount(), opened + 1);
   EXPECT_TRUE(s.platform.simLine().isOpen());
 }
@@ -47,8 +47,8 @@ TEST(ErrorTrap, BufferOverflowDiscardsWhatTheCallerSent) {
   SimBoard s;
   s.connectCaller();
   s.platform.simLine().callerTypes("garbled");
-  errorTrap(s.b, dosErrors::bufferOverflow);
-  EXPECT_EQ(s.b.line().readByte(), -1);
+  errorTrap(s.board, dosErrors::bufferOverflow);
+  EXPECT_EQ(s.board.line().readByte(), -1);
 }
 
 struct RecoveryCase {
@@ -64,39 +64,39 @@ TEST(ErrorTrap, DivisionByZeroAndBadFileNumberGoBackToTheMainMenu) {
   for (const auto& c : cases) {
     SimBoard s;
     s.connectCaller();
-    MainMenuScope inMenu(s.b);
-    EXPECT_THROW(errorTrap(s.b, c.number), MainMenuRecovery);
+    MainMenuScope inMenu(s.board);
+    EXPECT_THROW(errorTrap(s.board, c.number), MainMenuRecovery);
     EXPECT_EQ(s.callerText(), c.shown);
-    EXPECT_EQ(s.b.lastError, c.number);
+    EXPECT_EQ(s.board.lastError, c.number);
   }
 }
 
 TEST(ErrorTrap, OutsideTheMainMenuDivisionByZeroIsFatal) {
   SimBoard s;
   {
-    MainMenuScope inMenu(s.b);
+    MainMenuScope inMenu(s.board);
   }
-  EXPECT_THROW(errorTrap(s.b, dosErrors::divisionByZero), RestartBoard);
+  EXPECT_THROW(errorTrap(s.board, dosErrors::divisionByZero), RestartBoard);
   EXPECT_NE(s.localText().find("System Error # 11 - "), std::string::npos);
 }
 
 TEST(ErrorTrap, AFatalErrorWarnsWaitsLogsAndRestarts) {
   SimBoard s(DateTime{1994, 4, 2, 21, 14, 58});
   s.connectCaller();
-  s.b.user.currentUserName = "Ada Lovelace";
+  s.board.user.currentUserName = "Ada Lovelace";
   const double before = s.clock().elapsed();
-  EXPECT_THROW(errorTrap(s.b, 62), RestartBoard);
+  EXPECT_THROW(errorTrap(s.board, 62), RestartBoard);
   EXPECT_EQ(s.callerText(), "\r\n\r\nSystem Error # 62 - System must reset (hang-up) to recover. \r\n");
   EXPECT_DOUBLE_EQ(s.clock().elapsed() - before, 5);
   EXPECT_EQ(s.platform.files().readAll("ERROR.LOG"), "Error - 62 at 21:15:03 on 04-02-1994 - Ada Lovelace\r\n");
   EXPECT_FALSE(s.platform.simLine().isOpen());
-  EXPECT_EQ(s.b.lastError, 62);
+  EXPECT_EQ(s.board.lastError, 62);
 }
 
 TEST(ErrorTrap, ERRORLOGGrowsAtTheEndAndNamesOrvaWithoutAUser) {
   SimBoard s(DateTime{1994, 4, 2, 8, 0, 0});
   s.platform.files().writeAll("ERROR.LOG", "Error - 70 at 07:00:00 on 04-01-1994 - ORVA\r\n");
-  EXPECT_THROW(errorTrap(s.b, 70), RestartBoard);
+  EXPECT_THROW(errorTrap(s.board, 70), RestartBoard);
   EXPECT_EQ(s.platform.files().readAll("ERROR.LOG"),
             "Error - 70 at 07:00:00 on 04-01-1994 - ORVA\r\nError - 70 at 08:00:05 on 04-02-1994 - ORVA\r\n");
   EXPECT_EQ(s.callerText(), "");   // no caller: the screen only
@@ -105,27 +105,27 @@ TEST(ErrorTrap, ERRORLOGGrowsAtTheEndAndNamesOrvaWithoutAUser) {
 
 TEST(Guarded, RunsTheStepAndReportsWhetherItSucceeded) {
   SimBoard s;
-  s.b.lastError = 0;
-  EXPECT_TRUE(guarded(s.b, [] {}));
-  EXPECT_EQ(s.b.lastError, 0);
-  EXPECT_FALSE(guarded(s.b, [&] { s.platform.files().readAll("MISSING.TXT"); }));
-  EXPECT_EQ(s.b.lastError, dosErrors::fileNotFound);
+  s.board.lastError = 0;
+  EXPECT_TRUE(guarded(s.board, [] {}));
+  EXPECT_EQ(s.board.lastError, 0);
+  EXPECT_FALSE(guarded(s.board, [&] { s.platform.files().readAll("MISSING.TXT"); }));
+  EXPECT_EQ(s.board.lastError, dosErrors::fileNotFound);
 }
 
 TEST(Guarded, RetriesAStepThatFoundItsFileOpenButNotForEver) {
   SimBoard s;
   int tries = 0;
-  EXPECT_TRUE(guarded(s.b, [&] {
+  EXPECT_TRUE(guarded(s.board, [&] {
     if (++tries < 3) throw DosError(dosErrors::fileAlreadyOpen, "open");
   }));
   EXPECT_EQ(tries, 3);
   tries = 0;
-  EXPECT_FALSE(guarded(s.b, [&] {
+  EXPECT_FALSE(guarded(s.board, [&] {
     ++tries;
     throw DosError(dosErrors::fileAlreadyOpen, "open");
   }));
   EXPECT_EQ(tries, 10);
-  EXPECT_EQ(s.b.lastError, dosErrors::fileAlreadyOpen);
+  EXPECT_EQ(s.board.lastError, dosErrors::fileAlreadyOpen);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/sim_board.h"
+#include "platform/sim/sim_board.h"
 
 namespace orva {
 namespace {
@@ -13,35 +13,35 @@ const std::string esc = "\x1b[";
 
 TEST(PrintText, GoesToTheScreenAndToAConnectedCallerOnly) {
   SimBoard s;
-  printText(s.b, "local");
-  printLine(s.b, " and more");
+  printText(s.board, "local");
+  printLine(s.board, " and more");
   EXPECT_EQ(s.localText(), "local and more\r\n");
   EXPECT_EQ(s.callerText(), "");
 
   s.connectCaller();
-  printText(s.b, "Hello");
-  printLine(s.b, "");
-  printLine(s.b, "bye");
-  printLocal(s.b, "sysop only");
+  printText(s.board, "Hello");
+  printLine(s.board, "");
+  printLine(s.board, "bye");
+  printLocal(s.board, "sysop only");
   EXPECT_EQ(s.callerText(), "Hello\r\nbye\r\n");
   EXPECT_TRUE(s.localText().ends_with("Hello\r\nbye\r\nsysop only")) << s.localText();
 }
 
 TEST(Beep, SoundsLocallyWithoutACallerAndOnlyAtTheCallerDuringACall) {
   SimBoard s;
-  beep(s.b);
+  beep(s.board);
   EXPECT_EQ(s.platform.simConsole().beepCount(), 1);
   s.connectCaller();
-  beep(s.b);
+  beep(s.board);
   EXPECT_EQ(s.platform.simConsole().beepCount(), 1);
   EXPECT_EQ(s.callerText(), "\x07");
 }
 
 TEST(BuildColours, BrightAndNormalColoursAndThePromptFragmentsForAnsiCallers) {
   SimBoard s;
-  s.b.out.ansiOn = true;
-  buildColours(s.b);
-  const OutputState& o = s.b.out;
+  s.board.out.ansiOn = true;
+  buildColours(s.board);
+  const OutputState& o = s.board.out;
   EXPECT_EQ(o.colours[0], esc + "0;1;30;40m");
   EXPECT_EQ(o.colours[1], esc + "0;1;31;40m");
   EXPECT_EQ(o.colours[7], esc + "0;1;37;40m");
@@ -60,18 +60,18 @@ TEST(BuildColours, BrightAndNormalColoursAndThePromptFragmentsForAnsiCallers) {
   EXPECT_EQ(o.yesDefaultTail, esc + "0;1;32;40m (Y/n)? " + esc + "0;1;37;40m");
   EXPECT_EQ(o.noDefaultTail, esc + "0;1;31;40m (N/y)? " + esc + "0;1;37;40m");
   EXPECT_EQ(o.lengthTooText, esc + "0;1;31;40mThe length of the entered data is too ");
-  buildHeaderLabels(s.b);
+  buildHeaderLabels(s.board);
   EXPECT_EQ(o.headerLabel[1], esc + "0;1;36;40mTo  : " + esc + "0;1;37;40m");
   EXPECT_EQ(o.headerLabel[4], esc + "0;1;36;40mDate: " + esc + "0;1;37;40m");
 }
 
 TEST(BuildColours, WithoutAnsiEverythingIsPlain) {
   SimBoard s;
-  s.b.out.ansiOn = true;
-  buildColours(s.b);
-  s.b.out.ansiOn = false;
-  buildColours(s.b);   // a caller who turned colour off gets the plain texts back
-  const OutputState& o = s.b.out;
+  s.board.out.ansiOn = true;
+  buildColours(s.board);
+  s.board.out.ansiOn = false;
+  buildColours(s.board);   // a caller who turned colour off gets the plain texts back
+  const OutputState& o = s.board.out;
   for (const auto& colour : o.colours) EXPECT_EQ(colour, "");
   EXPECT_EQ(o.ansiSuffix, "");
   EXPECT_EQ(o.dividerChar, "-");
@@ -82,14 +82,14 @@ TEST(BuildColours, WithoutAnsiEverythingIsPlain) {
   EXPECT_EQ(o.yesDefaultTail, " (Y/n)? ");
   EXPECT_EQ(o.noDefaultTail, " (N/y)? ");
   EXPECT_EQ(o.lengthTooText, "The length of the entered data is too ");
-  buildHeaderLabels(s.b);
+  buildHeaderLabels(s.board);
   EXPECT_EQ(o.headerLabel[2], "From: ");
   EXPECT_EQ(o.headerLabel[3], "Subj: ");
 }
 
 TEST(DrawBar, EightySolidBlocksInBrightBlueOnTheLocalScreen) {
   SimBoard s;
-  drawBar(s.b);
+  drawBar(s.board);
   EXPECT_EQ(s.localText(), esc + "0;1;34;40m" + std::string(80, '\xDB') + esc + "0;1;36m");
 }
 
@@ -117,26 +117,26 @@ TEST(DrawStatusLine, CentresTheCallerLineInRowOneAndCutsItAtEighty) {
   };
   for (const auto& c : cases) {
     SimBoard s;
-    s.b.user.currentUserName = c.name;
-    s.b.user.currentRecord[3] = c.city;
-    s.b.user.currentRecord[4] = "IL";
-    s.b.user.currentRecord[6] = c.areaCode;
-    s.b.user.currentRecord[7] = c.phone;
-    s.b.out.chatRequested = c.chat;
-    drawStatusLine(s.b);
+    s.board.user.currentUserName = c.name;
+    s.board.user.currentRecord[3] = c.city;
+    s.board.user.currentRecord[4] = "IL";
+    s.board.user.currentRecord[6] = c.areaCode;
+    s.board.user.currentRecord[7] = c.phone;
+    s.board.out.chatRequested = c.chat;
+    drawStatusLine(s.board);
     const std::string pad(static_cast<std::size_t>(c.pad), ' ');
     const std::string row = pad + c.text + pad;
     EXPECT_EQ(s.localText(), esc + "s" + esc + "1;1H" + esc + "0;30;47m" + row + esc + "0;1;36;40m" + esc + "u")
         << c.what;
     EXPECT_EQ(s.platform.simConsole().screen().rowText(1).substr(0, row.size()), row) << c.what;
-    EXPECT_TRUE(s.b.out.statusLineShown);
+    EXPECT_TRUE(s.board.out.statusLineShown);
   }
 }
 
 TEST(DrawStatusLine, NamesAnUnknownCallerForTheRestOfThePass) {
   SimBoard s;
-  drawStatusLine(s.b);
-  EXPECT_EQ(s.b.user.currentUserName, "Unknown");
+  drawStatusLine(s.board);
+  EXPECT_EQ(s.board.user.currentUserName, "Unknown");
 }
 
 struct ClockCase {
@@ -155,27 +155,27 @@ TEST(DrawClock, ShowsMinutesAndTwoDigitSecondsAtColumn73) {
   };
   for (const auto& c : cases) {
     SimBoard s;
-    s.b.out.ansiOn = c.ansi;
-    s.b.time.callStart = s.clock().secondsSinceMidnight();
+    s.board.out.ansiOn = c.ansi;
+    s.board.time.callStart = s.clock().secondsSinceMidnight();
     s.clock().advanceBy(c.elapsed);
-    drawClock(s.b);
+    drawClock(s.board);
     const std::string restore = c.ansi ? "0;1;37;40m" : "0;1;36;40m";
     EXPECT_EQ(s.localText(),
               esc + "s" + esc + "1;73H" + esc + "0;30;47m" + c.shown + esc + restore + esc + "u")
         << c.elapsed;
-    EXPECT_EQ(s.b.out.secondsShown, c.seconds);
+    EXPECT_EQ(s.board.out.secondsShown, c.seconds);
   }
 }
 
 TEST(ClearScreen, BlanksTheLocalScreenBelowTheStatusLineAndRedrawsIt) {
   SimBoard s;
-  clearScreen(s.b);
+  clearScreen(s.board);
   EXPECT_EQ(s.localText(), esc + "2;1H" + esc + "0;1;36;40m" + esc + "2J\r\n");
   EXPECT_EQ(s.platform.simConsole().screen().cursorRow(), 2);
 
-  drawStatusLine(s.b);
+  drawStatusLine(s.board);
   const std::size_t before = s.localText().size();
-  clearScreen(s.b);
+  clearScreen(s.board);
   EXPECT_NE(s.localText().find(esc + "1;1H", before), std::string::npos);
   EXPECT_NE(s.platform.simConsole().screen().rowText(1).find("Unknown"), std::string::npos);
 }
@@ -183,23 +183,23 @@ TEST(ClearScreen, BlanksTheLocalScreenBelowTheStatusLineAndRedrawsIt) {
 TEST(ClearScreen, SendsTheCallerAFormFeedOnlyWhileTheCarrierIsUp) {
   SimBoard s;
   s.connectCaller();
-  clearScreen(s.b);
+  clearScreen(s.board);
   EXPECT_EQ(s.callerText(), std::string("\r\n\f") + std::string(10, '\0'));
   s.platform.simLine().dropCarrier();
-  clearScreen(s.b);
+  clearScreen(s.board);
   EXPECT_EQ(s.callerText(), std::string("\r\n\f") + std::string(10, '\0'));
 }
 
 TEST(Output, ANonAnsiCallerNeverReceivesAnEscape) {
   SimBoard s;
   s.connectCaller();
-  buildColours(s.b);
-  buildHeaderLabels(s.b);
-  printLine(s.b, s.b.out.colours[1] + "Red?" + s.b.out.headerLabel[1] + s.b.out.yesDefaultTail);
-  drawStatusLine(s.b);
-  drawClock(s.b);
-  drawBar(s.b);
-  clearScreen(s.b);
+  buildColours(s.board);
+  buildHeaderLabels(s.board);
+  printLine(s.board, s.board.out.colours[1] + "Red?" + s.board.out.headerLabel[1] + s.board.out.yesDefaultTail);
+  drawStatusLine(s.board);
+  drawClock(s.board);
+  drawBar(s.board);
+  clearScreen(s.board);
   EXPECT_EQ(s.callerText().find('\x1b'), std::string::npos);
   EXPECT_NE(s.localText().find('\x1b'), std::string::npos);
 }

@@ -35,13 +35,16 @@ Config configurationOf(Files& files) {
 }
 }  // namespace
 
-SimBoard::SimBoard(const std::string& boardTemplate) : platform(directory.path()), board(platform, "") {
+SimBoard::SimBoard(const std::string& boardTemplate, DateTime start)
+    : platform(directory.path(), start), board(platform, "") {
   if (!boardTemplate.empty()) directory.copyFrom(boardTemplate);
   board.config = configurationOf(platform.files());
+  board.out.localOnly = true;
 }
 
-void SimBoard::remoteCaller(const std::string& connectText) {
+void SimBoard::connectCaller(const std::string& connectText) {
   board.config.comPort = 1;
+  board.config.carrierMask = 128;
   board.out.localOnly = false;
   line().open(LineSettings{});
   line().connectNow(connectText);

@@ -13,14 +13,17 @@ namespace orva {
 // board.out before calling the operation:
 //
 //     SimBoard s;
-//     s.remoteCaller();
+//     s.connectCaller();
 //     s.line().callerTypes("y");
 //     askYesNo(s.board);
+//
+// The output is local only until connectCaller().
 struct SimBoard {
-  explicit SimBoard(const std::string& boardTemplate = "");
+  explicit SimBoard(const std::string& boardTemplate = "", DateTime start = SimClock::defaultStart);
+  explicit SimBoard(DateTime start) : SimBoard("", start) {}
 
-  // A caller on COM1 with carrier, the line open and the output going to the caller too.
-  void remoteCaller(const std::string& connectText = "CONNECT 2400");
+  // A caller on COM1, answered and on line: the output goes to the caller too from here on.
+  void connectCaller(const std::string& connectText = "CONNECT 2400");
 
   TempDirectory directory;
   SimPlatform platform;
@@ -29,6 +32,8 @@ struct SimBoard {
   SimConsole& console() { return platform.simConsole(); }
   SimLine& line() { return platform.simLine(); }
   SimClock& clock() { return platform.simClock(); }
+  const std::string& localText() const { return platform.simConsole().written(); }
+  const std::string& callerText() const { return platform.simLine().callerText(); }
 };
 
 // The configuration SimBoard starts with.
