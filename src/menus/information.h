@@ -3,13 +3,7 @@
 namespace orva {
 struct Board;
 
-// The information commands of the main menu. Each shows its page and returns.
-void showStatistics(Board& b);   // "S", and offered at logon
-void showCallerLog(Board& b);    // "C"
-void showInformation(Board& b);  // "V"
-void pageSysop(Board& b);        // "!"
-void textMenu(Board& b);         // "T": loops until "M" or "Q"
-void userSearch(Board& b);       // "U"
-void showYesterday(Board& b);    // "Y"
+// "S" and the logon's statistics question: the user's and the board's statistics.
+void showStatistics(Board& b);
 
 }  // namespace orva

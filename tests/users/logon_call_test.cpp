@@ -156,5 +156,44 @@ TEST(LogonCall, DeletedAccountStillInTheIndexIsNotFound) {
   EXPECT_FALSE(shows(board, "Welcomes"));
 }
 
+TEST(LogonCall, OpeningBulletinIsShownWhenNotOlderThanThePreviousCall) {
+  struct Case {
+    const char* previousCall;
+    const char* calls;
+    bool shown;
+  };
+  // The starter board's bulletin is dated 12-22-26.
+  const Case cases[] = {{"12-20-26", "4", true}, {"12-22-26", "4", true}, {"12-23-26", "4", false}, {"12-23-26", "0", true}};
+  for (const Case& c : cases) {
+    SimCall board{"starter-board"};
+    startLocal(board);
+    UserRecord ada = account("Ada Lovelace", hashPassword("SECRET"), "AB12", c.previousCall);
+    ada.fields[12] = c.calls;
+    addAccounts(board, {ada});
+    logOnLocally(board, "ada lovelace;secret");
+    logOffAfterWelcome(board);
+    board.run();
+    ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+    EXPECT_EQ(shows(board, "Opening Bulletin"), c.shown) << c.previousCall << " " << c.calls;
+  }
+}
+
+TEST(LogonCall, DayAlreadyUsedUpEndsTheCallBeforeThePassword) {
+  SimCall board{"starter-board"};
+  board.startAt("2026-12-22T20:15:00");
+  UserRecord ada = account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26");
+  ada.fields[17] = "61";   // the day's limit is 60 minutes
+  addAccounts(board, {ada});
+  board.connect("CONNECT 2400")
+      .when("Would you like Ansi Color/Graphics (ENTER=No)? ").type("N")
+      .when("Please enter your name: ").type("ada lovelace\r");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  const std::string& caller = board.callerText();
+  EXPECT_NE(caller.find("Your daily time limit has been exceeded!"), std::string::npos);
+  EXPECT_EQ(caller.find("System Password: "), std::string::npos);
+  EXPECT_FALSE(board.file("CALLER.LOG").exists());
+}
+
 }  // namespace
 }  // namespace orva
