@@ -109,6 +109,18 @@ TEST(SimCall, TimedStepsFireAtTheirTime) {
   EXPECT_GE(later.clock().elapsed(), 90);
 }
 
+TEST(SimCall, PausedActionsComeLater) {
+  SimCall call;
+  call.connect().when("Name? ").pause(200).type("Ca").pause(100).type("t\r");
+  call.run(tinyBoard);
+  EXPECT_THAT(call.callerText(), HasSubstr("Hello Cat"));
+  EXPECT_EQ(call.clock().now().minute, 5);   // 300 seconds after the prompt, under the 360 s limit
+  SimCall tooLate;
+  tooLate.connect().when("Name? ").pause(361).type("Cat\r");
+  tooLate.run(tinyBoard);
+  EXPECT_THAT(tooLate.localText(), HasSubstr("time out"));
+}
+
 TEST(SimCall, CarrierDropsWhenTheTextIsSeen) {
   SimCall call;
   call.connect().when("Name? ").dropCarrier();

@@ -61,28 +61,38 @@ void SimCall::writeFile(const std::string& name, const std::string& bytes) {
 }
 
 SimCall& SimCall::when(std::string callerText) {
+  pause_ = 0;
   steps_.push_back({Step::Kind::seenCaller, std::move(callerText), 0, {}});
   return *this;
 }
 
 SimCall& SimCall::whenLocal(std::string screenText) {
+  pause_ = 0;
   steps_.push_back({Step::Kind::seenLocal, std::move(screenText), 0, {}});
   return *this;
 }
 
 SimCall& SimCall::at(const std::string& time) {
+  pause_ = 0;
   steps_.push_back({Step::Kind::time, time, 0, {}});
   return *this;
 }
 
 SimCall& SimCall::after(double seconds) {
+  pause_ = 0;
   steps_.push_back({Step::Kind::time, "", seconds, {}});
   return *this;
 }
 
 SimCall& SimCall::add(Action action) {
   if (steps_.empty()) steps_.push_back({Step::Kind::start, "", 0, {}});
-  steps_.back().actions.push_back(std::move(action));
+  steps_.back().actions.emplace_back(pause_, std::move(action));
+  return *this;
+}
+
+SimCall& SimCall::pause(double seconds) {
+  if (steps_.empty()) steps_.push_back({Step::Kind::start, "", 0, {}});
+  pause_ += seconds;
   return *this;
 }
 
@@ -138,7 +148,10 @@ void SimCall::arm() {
   for (Step& step : steps_) {
     const SimSide side = sideOf(step);
     auto run = [this, actions = std::move(step.actions), side] {
-      for (const Action& action : actions) action(platform_, side);
+      for (const auto& [pause, action] : actions) {
+        if (pause <= 0) action(platform_, side);
+        else platform_.simClock().scheduleIn(pause, [this, action, side] { action(platform_, side); });
+      }
     };
     switch (step.kind) {
       case Step::Kind::start: run(); break;

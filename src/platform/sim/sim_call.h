@@ -66,6 +66,8 @@ class SimCall {
   SimCall& key(int scanCode);                    // an extended local key: keys::F1 gives 0 and 59
   SimCall& dropCarrier();
   SimCall& then(std::function<void(SimPlatform&)> action);
+  // The actions after it happen this many virtual seconds later: .when("MENU: ").pause(300).type("G")
+  SimCall& pause(double seconds);
 
   // Running. run() throws std::runtime_error, with the pending steps and the last screen text, when
   // the run ended at the safety limit or spinning: the board waited for something that never came.
@@ -96,7 +98,7 @@ class SimCall {
     enum class Kind { start, seenCaller, seenLocal, time } kind;
     std::string text;   // what to see, or the time text
     double afterSeconds = 0;
-    std::vector<Action> actions;
+    std::vector<std::pair<double, Action>> actions;   // each after so many seconds of pause
   };
   SimCall& add(Action action);
   SimSide sideOf(const Step& step) const;
@@ -108,6 +110,7 @@ class SimCall {
   SimPlatform platform_;
   std::string commandLine_;
   std::vector<Step> steps_;
+  double pause_ = 0;   // pause before the next action of the latest step
   bool armed_ = false;
   SimOutcome outcome_;
 };
