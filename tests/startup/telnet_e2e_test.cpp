@@ -167,7 +167,7 @@ class RunningBoard {
   pid_t pid_ = -1;
 };
 
-TEST(TelnetLine, AnswersACallerAndKeepsASecondOneOut) {
+TEST(TelnetBoard, AnswersACallerAndKeepsASecondOneOut) {
   RunningBoard board;
 
   Caller first(board.port());
