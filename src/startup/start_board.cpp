@@ -7,6 +7,7 @@
 #include "startup/config_file.h"
 #include "startup/error_trap.h"
 #include "startup/modem.h"
+#include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "users/hang_up.h"
@@ -72,11 +73,14 @@ void runSession(Board& b) {
     startBoard(b);
     return;
   } catch (const SysopMenuJump&) {
+    clearInputOptions(b);
   }
   for (;;) {
     try {
       mainMenu(b);
     } catch (const SysopMenuJump&) {
+      // The prompt it abandoned never saw its ENTER: its masking and limits must not carry over.
+      clearInputOptions(b);
     }
   }
 }

@@ -5,6 +5,8 @@ namespace orva {
 struct Board;
 
 void inputLine(Board& b);
+// The one-shot options of inputLine back to none, as ENTER leaves them (also after a prompt abandoned by F3).
+void clearInputOptions(Board& b);
 void inputKey(Board& b);
 void askYesNo(Board& b);
 void checkLine(Board& b);

@@ -88,14 +88,7 @@ KeyPress waitForKey(Board& b) {
 void finishLine(Board& b) {
   printLocal(b, std::string(" \b") + lineEnd);
   sendToCaller(b, lineEnd);
-  InputState& in = b.in;
-  in.singleKey = false;
-  in.quoteToApostrophe = false;
-  in.inputMode = 0;
-  in.upperCase = false;
-  in.capitaliseFirst = false;
-  in.forbiddenSet = 0;
-  in.maxLength = 0;
+  clearInputOptions(b);
 }
 
 Next deleteLast(Board& b) {
@@ -283,6 +276,17 @@ void inputKey(Board& b) {
   b.in.upperCase = true;
   b.in.singleKey = true;
   inputLine(b);
+}
+
+void clearInputOptions(Board& b) {
+  InputState& in = b.in;
+  in.singleKey = false;
+  in.quoteToApostrophe = false;
+  in.inputMode = 0;
+  in.upperCase = false;
+  in.capitaliseFirst = false;
+  in.forbiddenSet = 0;
+  in.maxLength = 0;
 }
 
 }  // namespace orva

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "users/user_calls.h"
 
 namespace orva {
@@ -59,6 +60,25 @@ TEST(MainMenuCall, SysopAtTheKeyboardGetsTheMainMenuAndIsLoggedWithTheBoardsPlac
             "System Operator     Springfield, IL     10:00/10:00  12-22-26 19200    0\r\n");
   EXPECT_FALSE(board.file("USERFILE.DAT").exists() && !board.file("USERFILE.DAT").bytes().empty());
   EXPECT_EQ(board.file("STATUS.LOG").bytes().substr(0, 27), "12-22-26\r\nSystem Operator\r\n");
+}
+
+TEST(MainMenuCall, SysopsF3DuringACallOpensTheMenuAgainForTheSameCaller) {
+  SimCall board{"starter-board"};
+  board.startAt("2026-12-22T20:15:00");
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
+  board.connect("CONNECT 2400")
+      .when("Would you like Ansi Color/Graphics (ENTER=No)? ").type("N")
+      .when("Please enter your name: ").type("ada lovelace;secret\r")
+      .when("Display User and System Stats (Y/n)? ").type("N")
+      .when("MAIN MENU: ").type("P")
+      .when("Enter your NEW Password: ").key(keys::F3)
+      .when("MAIN MENU: ").type("G")
+      .when("(N/y/abort)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << board.pendingSteps().front() << tail(board);
+  // The password change was abandoned; the call goes on and is logged as Ada's.
+  EXPECT_TRUE(passwordMatches(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[8], "SECRET"));
+  EXPECT_EQ(board.file("CALLER.LOG").line(1).substr(0, 20), "Ada Lovelace        ");
 }
 
 }  // namespace

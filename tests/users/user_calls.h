@@ -22,7 +22,7 @@ inline std::string tail(const SimCall& call) {
   const std::string& all = call.localText();
   std::string text;
   for (std::size_t at = 0; at < all.size();) {
-    if (all.compare(at, 8, "\x1b[s\x1b[1;") == 0) {
+    if (all.compare(at, 7, "\x1b[s\x1b[1;") == 0) {
       std::size_t end = all.find("\x1b[u", at);
       if (end != std::string::npos) {
         at = end + 3;
