@@ -195,5 +195,62 @@ TEST(LogonCall, DayAlreadyUsedUpEndsTheCallBeforeThePassword) {
   EXPECT_FALSE(board.file("CALLER.LOG").exists());
 }
 
+TEST(LogonCall, SecondCallOfTheDayAddsItsMinutesEverywhere) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26")});
+  board.writeFile("STATUS.LOG", "12-22-26\r\nBo Li\r\n09:30\r\n12\r\n40\r\n3\r\n5\r\n17\r\n1\r\n2\r\n75\r\n1\r\n");
+  logOnLocally(board, "ada lovelace;secret");
+  board.when("Display User and System Stats (Y/n)? ").type("N");
+  board.when("MAIN MENU: ");
+  board.at("10:05:30").type("G");
+  board.when("(N/y/abort)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[17], "30");   // 25 earlier today + 5
+  EXPECT_EQ(board.file("CALLER.LOG").line(1), "Ada Lovelace        New York, NY        10:00/10:05  12-22-26 19200    5");
+  EXPECT_EQ(board.file("STATUS.LOG").bytes(),
+            "12-22-26\r\nAda Lovelace\r\n10:05\r\n5\r\n41\r\n4\r\n5\r\n17\r\n1\r\n2\r\n80\r\n1\r\n");
+}
+
+TEST(LogonCall, ZeroInTheEffectiveAccessLogsTheCallButUpdatesNothingElse) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  setConfig(board, "Default Message Access", "AB0");
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
+  std::string users = board.file("USERFILE.DAT").bytes();
+  logOnLocally(board, "ada lovelace;secret");
+  logOffAfterWelcome(board);
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_EQ(board.file("CALLER.LOG").lineCount(), 1);
+  EXPECT_EQ(board.file("USERFILE.DAT").bytes(), users);
+  // Only the logon's own count reached the statistics; the logoff's are not written.
+  EXPECT_EQ(board.file("STATUS.LOG").line(2), "The ORVANET Team");
+}
+
+TEST(LogonCall, CallerLogKeepsTheNewLineAndAHundredAndOneLongerOnes) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
+  std::string old;
+  for (int i = 1; i <= 120; ++i) {
+    old += (i == 3 ? std::string("short line of thirty characters").substr(0, 30)
+                   : "Old Caller " + std::to_string(1000 + i) + std::string(40, '.')) + "\r\n";
+  }
+  board.writeFile("CALLER.LOG", old);
+  logOnLocally(board, "ada lovelace;secret");
+  logOffAfterWelcome(board);
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  SimFile log = board.file("CALLER.LOG");
+  ASSERT_EQ(log.lineCount(), 101);   // the new line, then lines 1 to 101 less the short one
+  EXPECT_EQ(log.line(1).substr(0, 12), "Ada Lovelace");
+  EXPECT_EQ(log.line(2).substr(0, 15), "Old Caller 1001");
+  EXPECT_EQ(log.line(3).substr(0, 15), "Old Caller 1002");
+  EXPECT_EQ(log.line(4).substr(0, 15), "Old Caller 1004");
+  EXPECT_EQ(log.line(101).substr(0, 15), "Old Caller 1101");
+}
+
 }  // namespace
 }  // namespace orva
