@@ -160,6 +160,7 @@ TEST(SimCall, LocalSessionTypesOnTheLocalKeyboard) {
   EXPECT_FALSE(outcome.stop);
   EXPECT_EQ(call.localPlainText(), "Key: a\r\nKey: [F9]\r\nKey: ");
   EXPECT_EQ(call.screen().rowText(2).substr(0, 9), "Key: [F9]");
+  EXPECT_EQ(call.screenText(), "Key: a\nKey: [F9]\nKey:\n" + std::string(22, '\n'));
   EXPECT_EQ(call.callerText(), "");
 }
 

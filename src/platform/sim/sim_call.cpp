@@ -187,13 +187,24 @@ std::string SimCall::failureReport() const {
     report += "  last the caller saw: ..." + caller.substr(caller.size() > 400 ? caller.size() - 400 : 0) + "\n";
   }
   report += "  local screen:\n";
-  const ScreenGrid& grid = platform_.simConsole().screen();
-  for (int row = 1; row <= ScreenGrid::rows; ++row) {
-    std::string text = grid.rowText(row);
-    text.erase(text.find_last_not_of(' ') + 1);
-    report += "  |" + text + "\n";
+  const std::string screen = screenText();
+  for (std::size_t at = 0; at < screen.size();) {
+    const std::size_t end = screen.find('\n', at);
+    report += "  |" + screen.substr(at, end - at + 1);
+    at = end + 1;
   }
   return report;
+}
+
+std::string SimCall::screenText() const {
+  const ScreenGrid& grid = platform_.simConsole().screen();
+  std::string text;
+  for (int row = 1; row <= ScreenGrid::rows; ++row) {
+    std::string line = grid.rowText(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
 }
 
 }  // namespace orva

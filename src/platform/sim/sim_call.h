@@ -81,6 +81,7 @@ class SimCall {
   const std::string& localText() const { return platform_.simConsole().written(); }
   const std::string& localPlainText() const { return platform_.simConsole().plainText(); }
   ScreenGrid& screen() { return platform_.simConsole().screen(); }
+  std::string screenText() const;   // the 25 rows, blanks at their ends cut, one "\n" after each
   int beeps() const { return platform_.simConsole().beepCount(); }
   SimFile file(const std::string& name) const { return SimFile(directory_.path(), name); }
   std::vector<std::string> pendingSteps() const { return platform_.script().pendingSteps(); }
