@@ -23,7 +23,8 @@ bool isNameCharacter(char c) {
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void execInChild(const char* workingDirectory, const char* command, const char* path, int inputFd,
-                              int outputFd) {
+                              int outputFd, bool ownGroup) {
+  if (ownGroup) ::setpgid(0, 0);
   if (inputFd != STDIN_FILENO && ::dup2(inputFd, STDIN_FILENO) < 0) ::_exit(127);
   if (outputFd != STDOUT_FILENO && ::dup2(outputFd, STDOUT_FILENO) < 0) ::_exit(127);
   // Listeners, the serial device and board files stay with the board, not with doors.
@@ -101,24 +102,45 @@ int Shell::run(const std::string& dosCommand, const std::string& workingDirector
   return runWith(dosCommand, workingDirectory, STDIN_FILENO, STDOUT_FILENO);
 }
 
-int Shell::runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd) {
+pid_t Shell::start(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd,
+                  bool ownGroup) {
   std::string shims = shimDirectory();
   std::string command = matchShimName(translate(dosCommand), shims);
   const char* inherited = std::getenv("PATH");
   std::string path = shims + ":" + (inherited ? inherited : "/usr/bin:/bin");
   if (screen_) screen_->programStarting();
   pid_t pid = ::fork();
-  if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd);
+  if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd, ownGroup);
+  if (pid < 0) {
+    int err = errno;
+    if (screen_) screen_->programEnded();
+    throw DosError(dosErrors::deviceIo, std::string("cannot run a program: ") + std::strerror(err));
+  }
+  // Also here, so that a hang-up straight after the start already finds the group.
+  if (ownGroup) ::setpgid(pid, pid);
+  return pid;
+}
+
+pid_t Shell::startInOwnGroup(const std::string& dosCommand, const std::string& workingDirectory, int inputFd,
+                             int outputFd) {
+  return start(dosCommand, workingDirectory, inputFd, outputFd, true);
+}
+
+void Shell::startedProgramEnded() {
+  if (screen_) screen_->programEnded();
+}
+
+int Shell::runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd) {
+  pid_t pid = start(dosCommand, workingDirectory, inputFd, outputFd, false);
   int status = 0;
   int err = 0;
-  if (pid < 0) err = errno;
-  while (pid > 0 && ::waitpid(pid, &status, 0) < 0) {
+  while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) {
       err = errno;
       break;
     }
   }
-  if (screen_) screen_->programEnded();
+  startedProgramEnded();
   if (err) throw DosError(dosErrors::deviceIo, std::string("cannot run a program: ") + std::strerror(err));
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 namespace orva {
@@ -20,6 +22,11 @@ class Shell {
   int run(const std::string& dosCommand, const std::string& workingDirectory);
   // As run, with the given descriptors as standard input and output (the caller's line).
   int runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd);
+  // As runWith, without waiting: the program leads a process group of its own, so that a hang-up
+  // reaches everything it starts. The caller reaps it, then calls startedProgramEnded.
+  pid_t startInOwnGroup(const std::string& dosCommand, const std::string& workingDirectory, int inputFd,
+                        int outputFd);
+  void startedProgramEnded();
   static std::string translate(const std::string& dosCommand);
   void setProgramScreen(ProgramScreen* screen) { screen_ = screen; }
   static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
@@ -27,6 +34,9 @@ class Shell {
   static std::string matchShimName(const std::string& command, const std::string& shimDirectory);
 
  private:
+  pid_t start(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd,
+              bool ownGroup);
+
   ProgramScreen* screen_ = nullptr;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/linux/unique_fd.h"
+#include "platform/shell.h"
+
+namespace orva {
+
+// A command run for the caller (a door, the transfer driver) through the Shell: its standard input
+// and output are one end of a socket pair, and it leads a process group of its own so that a
+// hang-up reaches all it started. Standard error stays the board's.
+class AttachedProgram {
+ public:
+  // DosError 57 when it cannot be started.
+  AttachedProgram(Shell& shell, const std::string& dosCommand, const std::string& workingDirectory);
+  ~AttachedProgram();
+  AttachedProgram(const AttachedProgram&) = delete;
+  AttachedProgram& operator=(const AttachedProgram&) = delete;
+
+  int stdio() const { return stdio_.get(); }   // the board's end of the pair
+  void closeStdio() { stdio_.reset(); }
+  void endInput();                               // the program reads end of file from now on
+  // Readable once the program has ended; -1 where the kernel has no pidfd (then poll briefly).
+  int exitDescriptor() const { return exited_.get(); }
+
+  bool reap();   // true once the program has ended
+  // The caller is gone: SIGHUP to the program's group now, SIGKILL when the grace is over.
+  void hangUp();
+  void killWhenDue();
+  double secondsToKill() const;   // negative when no kill is pending
+  int status() const { return status_; }   // exit status, or 128 + the signal that ended it
+
+ private:
+  void ended(int waitStatus);
+
+  Shell& shell_;
+  pid_t pid_ = -1;
+  UniqueFd stdio_;
+  UniqueFd exited_;
+  bool ended_ = false;
+  bool hungUp_ = false;
+  int status_ = -1;
+  std::optional<std::chrono::steady_clock::time_point> killAt_;
+};
+
+}  // namespace orva

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+// The Hayes modem the telnet line puts between the board and its callers, with no I/O of its own:
+// AT command lines from the board get their result texts, a waiting caller rings, ATA answers with
+// the connect text, "+++" framed by guard time returns to command mode. Times are the board's clock
+// in seconds, counting on across midnight.
+class HayesModem {
+ public:
+  // What the line has to carry out after a step.
+  struct Effects {
+    std::string toBoard;       // result texts: RING, OK, the connect text
+    std::string toCaller;      // the board's data while online
+    bool dropCaller = false;   // hang up the caller's connection
+    bool refuseCaller = false; // the ringing caller hears BUSY and is let go
+  };
+
+  static constexpr double ringInterval = 6;
+
+  explicit HayesModem(std::string connectText);
+
+  // A second caller gets BUSY: a call is up or ringing, or the board took the line off hook.
+  bool busy() const { return call_ != Call::none || offHook_; }
+  bool carrier() const { return call_ == Call::connected; }
+  bool online() const { return online_; }
+  bool ringing() const { return call_ == Call::ringing; }
+
+  void callerArrived(double now, Effects& fx);   // only while not busy()
+  void callerLeft();                              // the caller closed the connection
+  void boardWrites(std::string_view bytes, double now, Effects& fx);
+  void setDtr(bool on, Effects& fx);
+  void tick(double now, Effects& fx);             // the ring repeat and the escape's closing guard
+  // When tick next has work to do (board seconds), or negative when nothing is timed.
+  double nextDeadline() const;
+
+ private:
+  enum class Call { none, ringing, connected };
+
+  void commandByte(char c, double now, Effects& fx);
+  void dataByte(char c, double now, Effects& fx);
+  void execute(const std::string& line, double now, Effects& fx);
+  void ring(double now, Effects& fx);
+  void answer(double now, Effects& fx);
+  void hangUp(Effects& fx);
+  void reset();
+  int reg(int n) const;
+  double guardSeconds() const { return reg(12) / 50.0; }
+
+  std::string connectText_;
+  Call call_ = Call::none;
+  bool online_ = false;
+  bool offHook_ = false;
+  bool dtr_ = false;
+  std::map<int, int> registers_;
+  std::string commandLine_;
+  int rings_ = 0;
+  double nextRing_ = 0;
+  double lastData_ = 0;    // the board's last byte while online
+  int escapePluses_ = 0;   // escape characters seen after a guard of silence
+  double lastPlus_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,198 @@
+#include "platform/linux/telnet_codec.h"
+
+namespace orva {
+
+namespace {
+
+constexpr unsigned char cr = 13, lf = 10;
+
+void send(std::string& reply, unsigned char verb, unsigned char option) {
+  reply += static_cast<char>(telnet::iac);
+  reply += static_cast<char>(verb);
+  reply += static_cast<char>(option);
+}
+
+// We echo and go without go-ahead; binary both ways is for external programs.
+bool acceptLocal(unsigned char option) {
+  return option == telnet::echo || option == telnet::suppressGoAhead || option == telnet::binary;
+}
+
+bool acceptRemote(unsigned char option) {
+  return option == telnet::suppressGoAhead || option == telnet::binary;
+}
+
+}  // namespace
+
+void TelnetCodec::decode(std::string_view bytes, std::string& data, std::string& reply) {
+  for (char c : bytes) {
+    auto byte = static_cast<unsigned char>(c);
+    switch (state_) {
+      case State::data:
+        if (byte == telnet::iac) state_ = State::iac;
+        else dataByte(byte, data);
+        break;
+      case State::iac:
+        if (byte == telnet::iac) {
+          dataByte(byte, data);
+          state_ = State::data;
+        } else if (byte >= telnet::will && byte <= telnet::dont) {
+          verb_ = byte;
+          state_ = State::verb;
+        } else if (byte == telnet::sb) {
+          state_ = State::sub;
+        } else {
+          state_ = State::data;   // NOP, GA, AYT and the like carry nothing for the board
+        }
+        break;
+      case State::verb:
+        received(verb_, byte, reply);
+        state_ = State::data;
+        break;
+      case State::sub:
+        if (byte == telnet::iac) state_ = State::subIac;
+        break;
+      case State::subIac:
+        state_ = byte == telnet::se ? State::data : State::sub;
+        break;
+    }
+  }
+}
+
+void TelnetCodec::dataByte(unsigned char byte, std::string& data) {
+  if (afterCr_) {
+    afterCr_ = false;
+    if (byte == 0 || byte == lf) return;
+  }
+  if (byte == cr && !transparent_ && !remoteEnabled(telnet::binary)) afterCr_ = true;
+  data += static_cast<char>(byte);
+}
+
+std::string TelnetCodec::escape(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    out += c;
+    if (static_cast<unsigned char>(c) == telnet::iac) out += c;
+  }
+  return out;
+}
+
+void TelnetCodec::start(std::string& reply) {
+  askLocal(telnet::echo, true, reply);
+  askLocal(telnet::suppressGoAhead, true, reply);
+  askRemote(telnet::suppressGoAhead, true, reply);
+}
+
+void TelnetCodec::setTransparent(bool on) {
+  transparent_ = on;
+  afterCr_ = false;
+}
+
+namespace {
+
+// A request of ours for one side of an option (RFC 1143, section 7).
+void ask(auto& side, bool enable, unsigned char yesVerb, unsigned char noVerb, unsigned char option,
+         std::string& reply) {
+  using S = std::remove_reference_t<decltype(side)>;
+  switch (side.state) {
+    case S::no:
+      if (enable) {
+        side.state = S::wantYes;
+        send(reply, yesVerb, option);
+      }
+      break;
+    case S::yes:
+      if (!enable) {
+        side.state = S::wantNo;
+        send(reply, noVerb, option);
+      }
+      break;
+    case S::wantNo:
+      side.opposite = enable;
+      break;
+    case S::wantYes:
+      side.opposite = !enable;
+      break;
+  }
+}
+
+// The peer's announcement for one side of an option (RFC 1143, section 7).
+void answer(auto& side, bool enable, bool acceptable, unsigned char yesVerb, unsigned char noVerb,
+            unsigned char option, std::string& reply) {
+  using S = std::remove_reference_t<decltype(side)>;
+  if (enable) {
+    switch (side.state) {
+      case S::no:
+        if (acceptable) {
+          side.state = S::yes;
+          send(reply, yesVerb, option);
+        } else {
+          send(reply, noVerb, option);
+        }
+        break;
+      case S::yes:
+        break;
+      case S::wantNo:   // a refusal answered by WILL/DO: the peer erred, settled as RFC 1143 says
+        side.state = side.opposite ? S::yes : S::no;
+        side.opposite = false;
+        break;
+      case S::wantYes:
+        if (side.opposite) {
+          side.state = S::wantNo;
+          side.opposite = false;
+          send(reply, noVerb, option);
+        } else {
+          side.state = S::yes;
+        }
+        break;
+    }
+  } else {
+    switch (side.state) {
+      case S::no:
+        break;
+      case S::yes:
+        side.state = S::no;
+        send(reply, noVerb, option);
+        break;
+      case S::wantNo:
+        if (side.opposite) {
+          side.state = S::wantYes;
+          side.opposite = false;
+          send(reply, yesVerb, option);
+        } else {
+          side.state = S::no;
+        }
+        break;
+      case S::wantYes:
+        side.state = S::no;
+        side.opposite = false;
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void TelnetCodec::askLocal(unsigned char option, bool enable, std::string& reply) {
+  ask(local_[option], enable, telnet::will, telnet::wont, option, reply);
+}
+
+void TelnetCodec::askRemote(unsigned char option, bool enable, std::string& reply) {
+  ask(remote_[option], enable, telnet::doOption, telnet::dont, option, reply);
+}
+
+void TelnetCodec::received(unsigned char verb, unsigned char option, std::string& reply) {
+  switch (verb) {
+    case telnet::will:
+    case telnet::wont:
+      answer(remote_[option], verb == telnet::will, acceptRemote(option), telnet::doOption,
+             telnet::dont, option, reply);
+      break;
+    default:
+      answer(local_[option], verb == telnet::doOption, acceptLocal(option), telnet::will,
+             telnet::wont, option, reply);
+      break;
+  }
+}
+
+}  // namespace orva

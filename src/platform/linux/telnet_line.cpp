@@ -1,0 +1,319 @@
+#include "platform/linux/telnet_line.h"
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "platform/dos_error.h"
+
+namespace orva {
+
+namespace {
+
+// Beyond this much unsent output the board waits for the caller, as it would for a slow modem.
+constexpr std::size_t outputRoom = 64 * 1024;
+constexpr std::size_t inputRoom = 64 * 1024;
+// A caller who takes no byte for this long is taken to be gone.
+constexpr int stalledCallerMs = 30000;
+constexpr auto departingGrace = std::chrono::seconds(2);
+
+[[noreturn]] void deviceError(const std::string& what) {
+  throw DosError(dosErrors::deviceIo, what);
+}
+
+bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
+}  // namespace
+
+TelnetSpec parseTelnetSpec(const std::string& spec) {
+  const std::string prefix = "telnet:";
+  if (spec.compare(0, prefix.size(), prefix) != 0) deviceError("not a telnet line: " + spec);
+  std::string rest = spec.substr(prefix.size());
+  TelnetSpec result;
+  std::size_t hostEnd;
+  if (!rest.empty() && rest[0] == '[') {
+    std::size_t close = rest.find(']');
+    if (close == std::string::npos) deviceError("bad telnet host: " + spec);
+    result.host = rest.substr(1, close - 1);
+    hostEnd = close + 1;
+    if (hostEnd >= rest.size() || rest[hostEnd] != ':') deviceError("no telnet port: " + spec);
+  } else {
+    hostEnd = rest.find(':');
+    if (hostEnd == std::string::npos) deviceError("no telnet port: " + spec);
+    result.host = rest.substr(0, hostEnd);
+  }
+  std::size_t portEnd = rest.find(':', hostEnd + 1);
+  result.port = rest.substr(hostEnd + 1, portEnd == std::string::npos ? std::string::npos
+                                                                        : portEnd - hostEnd - 1);
+  bool digits = !result.port.empty() && result.port.size() <= 5 &&
+                std::all_of(result.port.begin(), result.port.end(),
+                            [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::stoi(result.port) > 65535) deviceError("bad telnet port: " + spec);
+  if (portEnd != std::string::npos && portEnd + 1 < rest.size())
+    result.connectText = rest.substr(portEnd + 1);
+  return result;
+}
+
+std::unique_ptr<Line> makeTelnetLine(const std::string& spec, Clock& clock, Shell* shell) {
+  return std::make_unique<TelnetLine>(parseTelnetSpec(spec), clock, shell);
+}
+
+TelnetLine::TelnetLine(TelnetSpec spec, Clock& clock, Shell* shell)
+    : spec_(std::move(spec)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(spec_.connectText) {}
+
+TelnetLine::~TelnetLine() = default;
+
+void TelnetLine::listen() {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE;
+  addrinfo* found = nullptr;
+  const char* host = spec_.host.empty() ? nullptr : spec_.host.c_str();
+  if (int rc = getaddrinfo(host, spec_.port.c_str(), &hints, &found); rc != 0)
+    deviceError("telnet line " + spec_.host + ": " + gai_strerror(rc));
+  std::string failure = "no address";
+  for (addrinfo* a = found; a && !listener_; a = a->ai_next) {
+    UniqueFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    int on = 1;
+    if (fd && ::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+        ::bind(fd.get(), a->ai_addr, a->ai_addrlen) == 0 && ::listen(fd.get(), 8) == 0)
+      listener_ = std::move(fd);
+    else
+      failure = std::strerror(errno);
+  }
+  freeaddrinfo(found);
+  if (!listener_) deviceError("telnet line " + spec_.host + ":" + spec_.port + ": " + failure);
+}
+
+int TelnetLine::port() const {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  if (!listener_ || ::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &length))
+    return 0;
+  if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port);
+  return ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
+}
+
+void TelnetLine::open(const LineSettings&) {
+  if (!listener_) listen();
+  channelOpen_ = true;
+  setDtr(true);
+}
+
+// Closing the channel is not hanging up: the board reopens it at the connection speed mid-call.
+void TelnetLine::close() {
+  channelOpen_ = false;
+  boardIn_.clear();
+  boardInRead_ = 0;
+}
+
+double TelnetLine::boardTime() {
+  double t = clock_.secondsSinceMidnight();
+  if (lastClock_ >= 0 && t < lastClock_ - 43200) dayOffset_ += 86400;
+  lastClock_ = t;
+  return t + dayOffset_;
+}
+
+void TelnetLine::service() {
+  acceptCallers();
+  readCaller();
+  serviceDeparting();
+  HayesModem::Effects fx;
+  modem_.tick(boardTime(), fx);
+  apply(fx);
+  flushCaller();
+}
+
+void TelnetLine::acceptCallers() {
+  if (!listener_) return;
+  for (;;) {
+    UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (!fd) return;
+    int on = 1;
+    ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (modem_.busy() || caller_) {
+      letGo(std::move(fd), "BUSY\r\n");
+      continue;
+    }
+    caller_ = std::move(fd);
+    ++callerNumber_;
+    codec_ = TelnetCodec{};
+    callerOut_.clear();
+    codec_.start(callerOut_);
+    HayesModem::Effects fx;
+    modem_.callerArrived(boardTime(), fx);
+    apply(fx);
+  }
+}
+
+bool TelnetLine::inputFull() const {
+  return programIn_ ? programIn_->size() >= inputRoom : boardIn_.size() - boardInRead_ >= inputRoom;
+}
+
+void TelnetLine::readCaller() {
+  char buffer[4096];
+  while (caller_ && !inputFull()) {
+    ssize_t n = ::recv(caller_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && wouldBlock()) return;
+    if (n <= 0) {
+      callerGone();
+      return;
+    }
+    std::string data, reply;
+    codec_.decode(std::string_view(buffer, n), data, reply);
+    callerOut_ += reply;
+    if (programIn_) {
+      if (programCaller_ == callerNumber_) *programIn_ += data;
+    } else if (modem_.online() && channelOpen_) {
+      boardIn_ += data;
+    }
+  }
+}
+
+void TelnetLine::flushCaller() {
+  while (caller_ && !callerOut_.empty()) {
+    ssize_t n = ::send(caller_.get(), callerOut_.data(), callerOut_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n < 0 && wouldBlock()) return;
+    if (n <= 0) {
+      callerGone();
+      return;
+    }
+    callerOut_.erase(0, n);
+  }
+}
+
+void TelnetLine::waitForRoom() {
+  while (caller_ && callerOut_.size() >= outputRoom) {
+    pollfd fd{caller_.get(), POLLOUT, 0};
+    int ready = ::poll(&fd, 1, stalledCallerMs);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) {
+      callerGone();
+      return;
+    }
+    flushCaller();
+  }
+}
+
+void TelnetLine::serviceDeparting() {
+  auto now = std::chrono::steady_clock::now();
+  char buffer[512];
+  std::erase_if(departing_, [&](Departing& d) {
+    while (!d.pending.empty()) {
+      ssize_t n = ::send(d.fd.get(), d.pending.data(), d.pending.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n < 0 && wouldBlock()) break;
+      if (n <= 0) return true;
+      d.pending.erase(0, n);
+    }
+    if (d.pending.empty() && !d.shut) {
+      ::shutdown(d.fd.get(), SHUT_WR);
+      d.shut = true;
+    }
+    for (;;) {   // whatever it still says is dropped; its close ends the wait
+      ssize_t n = ::recv(d.fd.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+      if (n < 0 && wouldBlock()) break;
+      if (n <= 0) return true;
+    }
+    return now >= d.until;
+  });
+}
+
+void TelnetLine::letGo(UniqueFd fd, std::string pending) {
+  departing_.push_back({std::move(fd), std::move(pending), false,
+                        std::chrono::steady_clock::now() + departingGrace});
+  serviceDeparting();
+}
+
+void TelnetLine::apply(HayesModem::Effects& fx) {
+  if (channelOpen_) boardIn_ += fx.toBoard;
+  if (caller_ && !fx.toCaller.empty()) callerOut_ += TelnetCodec::escape(fx.toCaller);
+  if ((fx.dropCaller || fx.refuseCaller) && caller_) {
+    std::string last = std::move(callerOut_);
+    if (fx.refuseCaller) last += "BUSY\r\n";
+    callerOut_.clear();
+    letGo(std::move(caller_), std::move(last));
+  }
+}
+
+void TelnetLine::callerGone() {
+  caller_.reset();
+  callerOut_.clear();
+  modem_.callerLeft();
+}
+
+int TelnetLine::readByte() {
+  if (boardInRead_ >= boardIn_.size()) service();
+  if (boardInRead_ >= boardIn_.size()) return -1;
+  int byte = static_cast<unsigned char>(boardIn_[boardInRead_++]);
+  if (boardInRead_ == boardIn_.size()) {
+    boardIn_.clear();
+    boardInRead_ = 0;
+  }
+  return byte;
+}
+
+int TelnetLine::available() {
+  service();
+  return static_cast<int>(boardIn_.size() - boardInRead_);
+}
+
+void TelnetLine::write(std::string_view bytes) {
+  if (!channelOpen_) return;
+  HayesModem::Effects fx;
+  modem_.boardWrites(bytes, boardTime(), fx);
+  apply(fx);
+  flushCaller();
+  waitForRoom();
+}
+
+void TelnetLine::setDtr(bool on) {
+  HayesModem::Effects fx;
+  modem_.setDtr(on, fx);
+  apply(fx);
+}
+
+int TelnetLine::modemStatus() {
+  service();
+  return modemStatus::cts | modemStatus::dsr | (modem_.carrier() ? modemStatus::carrier : 0);
+}
+
+bool TelnetLine::lineStatusReady() {
+  flushCaller();
+  return callerOut_.size() < outputRoom;
+}
+
+void TelnetLine::addPollDescriptors(std::vector<pollfd>& fds) {
+  if (listener_) fds.push_back({listener_.get(), POLLIN, 0});
+  if (caller_) {
+    short events = (inputFull() ? 0 : POLLIN) | (callerOut_.empty() ? 0 : POLLOUT);
+    // With nothing asked for, a hung-up socket would still wake every poll: leave it out instead.
+    if (events) fds.push_back({caller_.get(), events, 0});
+  }
+  for (auto& d : departing_)
+    fds.push_back({d.fd.get(), static_cast<short>(POLLIN | (d.pending.empty() ? 0 : POLLOUT)), 0});
+}
+
+void TelnetLine::pollDone(const std::vector<pollfd>&) { service(); }
+
+double TelnetLine::secondsToNextDeadline() {
+  double next = -1;
+  if (double due = modem_.nextDeadline(); due >= 0)
+    next = clock_.realSeconds(std::max(0.0, due - boardTime()));
+  auto now = std::chrono::steady_clock::now();
+  for (auto& d : departing_) {
+    double left = std::max(0.0, std::chrono::duration<double>(d.until - now).count());
+    next = next < 0 ? left : std::min(next, left);
+  }
+  return next;
+}
+
+bool TelnetLine::hasBufferedInput() { return boardInRead_ < boardIn_.size(); }
+
+}  // namespace orva

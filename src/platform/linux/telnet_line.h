@@ -1,0 +1,101 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/line.h"
+#include "platform/linux/hayes_modem.h"
+#include "platform/linux/poll_source.h"
+#include "platform/linux/telnet_codec.h"
+#include "platform/linux/unique_fd.h"
+#include "platform/shell.h"
+
+namespace orva {
+
+// "telnet:HOST:PORT[:CONNECT-TEXT]"; an empty host listens on every address, "[::1]" names an
+// IPv6 one, and the connect text runs to the end (it may hold colons).
+struct TelnetSpec {
+  std::string host;
+  std::string port;
+  std::string connectText = "CONNECT 14400";
+};
+TelnetSpec parseTelnetSpec(const std::string& spec);   // DosError 57 when it is not one
+
+// Programs run on the line go through shell when given (the platform's, so that the console steps
+// aside), else through a plain one.
+std::unique_ptr<Line> makeTelnetLine(const std::string& spec, Clock& clock, Shell* shell = nullptr);
+
+// The built-in telnet line: a TCP listener with a Hayes modem in front of it. Callers ring the
+// board, the board answers with ATA; one call at a time, later callers hear BUSY. Nothing here
+// blocks or runs by itself: the work is done whenever the board looks at the line or poll(2)
+// reports one of its descriptors.
+class TelnetLine : public Line, public PollSource {
+ public:
+  TelnetLine(TelnetSpec spec, Clock& clock, Shell* shell = nullptr);
+  ~TelnetLine() override;
+
+  int port() const;   // the bound port once open (a spec port of 0 picks a free one)
+
+  void open(const LineSettings& settings) override;
+  void close() override;
+  int readByte() override;
+  int available() override;
+  void write(std::string_view bytes) override;
+  void setDtr(bool on) override;
+  int modemStatus() override;
+  bool lineStatusReady() override;
+  int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+
+  void addPollDescriptors(std::vector<pollfd>& fds) override;
+  void pollDone(const std::vector<pollfd>& fds) override;
+  double secondsToNextDeadline() override;
+  bool hasBufferedInput() override;
+
+ private:
+  using RealTime = std::chrono::steady_clock::time_point;
+  // A connection on its way out: what it is still owed is sent, then it is closed once the peer has
+  // closed too or a short while has passed, so that its last bytes are not lost to a reset.
+  struct Departing {
+    UniqueFd fd;
+    std::string pending;
+    bool shut = false;
+    RealTime until;
+  };
+
+  void listen();
+  void service();
+  void acceptCallers();
+  void readCaller();
+  bool inputFull() const;
+  void flushCaller();
+  void waitForRoom();
+  void serviceDeparting();
+  void apply(HayesModem::Effects& fx);
+  void callerGone();
+  void letGo(UniqueFd fd, std::string pending);
+  void relayProgramOutput(int fd, bool& open);
+  double boardTime();
+
+  TelnetSpec spec_;
+  Clock& clock_;
+  Shell plainShell_;
+  Shell& shell_;
+  HayesModem modem_;
+  TelnetCodec codec_;
+  UniqueFd listener_;
+  UniqueFd caller_;
+  unsigned callerNumber_ = 0;      // counts connections, so a relay knows its own caller
+  std::string callerOut_;          // wire bytes the caller's socket has not taken yet
+  std::string boardIn_;            // bytes for the board; boardInRead_ of them already read
+  std::size_t boardInRead_ = 0;
+  std::string* programIn_ = nullptr;   // while a program runs: where its caller's bytes go
+  unsigned programCaller_ = 0;
+  std::vector<Departing> departing_;
+  bool channelOpen_ = false;
+  double lastClock_ = -1;
+  double dayOffset_ = 0;
+};
+
+}  // namespace orva

@@ -1,0 +1,108 @@
+// The relay that gives an external program the caller's line: the program's standard input and
+// output on one side, the telnet connection on the other, with the board's own reader stopped.
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cmath>
+
+#include "platform/linux/attached_program.h"
+#include "platform/linux/telnet_line.h"
+
+namespace orva {
+
+namespace {
+
+constexpr std::size_t programOutputRoom = 64 * 1024;
+// Without a pidfd the end of the program is noticed by looking again this often.
+constexpr int reapIntervalMs = 100;
+
+int timeoutMs(double seconds) {
+  return seconds < 0 ? -1 : static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000));
+}
+
+int soonest(int a, int b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
+
+}  // namespace
+
+void TelnetLine::relayProgramOutput(int fd, bool& open) {
+  char buffer[4096];
+  while (open && callerOut_.size() < programOutputRoom) {
+    ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      open = false;
+      return;
+    }
+    if (caller_ && callerNumber_ == programCaller_)
+      callerOut_ += TelnetCodec::escape(std::string_view(buffer, n));
+  }
+}
+
+int TelnetLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
+  service();
+  bool withCaller = caller_ && modem_.carrier();
+  bool localBinary = codec_.localEnabled(telnet::binary);
+  bool remoteBinary = codec_.remoteEnabled(telnet::binary);
+  if (withCaller) {
+    codec_.askLocal(telnet::binary, true, callerOut_);
+    codec_.askRemote(telnet::binary, true, callerOut_);
+    codec_.setTransparent(true);
+  }
+  std::string toProgram;
+  programIn_ = &toProgram;
+  programCaller_ = withCaller ? callerNumber_ : 0;
+  struct Restore {
+    TelnetLine& line;
+    ~Restore() { line.programIn_ = nullptr; }
+  } restore{*this};
+
+  AttachedProgram program(shell_, shellCommand, workingDirectory);
+  if (!withCaller) program.endInput();
+  bool outputOpen = true;
+  auto callerStillThere = [&] { return withCaller && caller_ && callerNumber_ == programCaller_; };
+
+  while (!program.reap()) {
+    std::vector<pollfd> fds;
+    addPollDescriptors(fds);
+    short programEvents = static_cast<short>((outputOpen && callerOut_.size() < programOutputRoom ? POLLIN : 0) |
+                                             (toProgram.empty() ? 0 : POLLOUT));
+    fds.push_back({programEvents && program.stdio() >= 0 ? program.stdio() : -1, programEvents, 0});
+    fds.push_back({program.exitDescriptor(), POLLIN, 0});
+    int timeout = soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill()));
+    if (program.exitDescriptor() < 0) timeout = soonest(timeout, reapIntervalMs);
+    if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
+
+    service();
+    if (withCaller && !callerStillThere()) program.hangUp();
+    relayProgramOutput(program.stdio(), outputOpen);
+    while (!toProgram.empty()) {
+      ssize_t n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (n <= 0) {
+        toProgram.clear();   // it stopped reading; what the caller still types is not for it
+        break;
+      }
+      toProgram.erase(0, n);
+    }
+    flushCaller();
+    program.killWhenDue();
+  }
+
+  // What the program wrote just before it ended still goes to the caller.
+  while (outputOpen && callerStillThere()) {
+    relayProgramOutput(program.stdio(), outputOpen);
+    if (callerOut_.size() < programOutputRoom) break;
+    waitForRoom();
+  }
+  if (callerStillThere()) {
+    codec_.setTransparent(false);
+    codec_.askLocal(telnet::binary, localBinary, callerOut_);
+    codec_.askRemote(telnet::binary, remoteBinary, callerOut_);
+    flushCaller();
+  }
+  return program.status();
+}
+
+}  // namespace orva

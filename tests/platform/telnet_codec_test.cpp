@@ -1,0 +1,162 @@
+#include "platform/linux/telnet_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+std::string cmd(unsigned char verb, unsigned char option) {
+  return {static_cast<char>(telnet::iac), static_cast<char>(verb), static_cast<char>(option)};
+}
+
+const std::string IAC(1, '\xff');
+const std::string willEcho = cmd(telnet::will, telnet::echo);
+const std::string willSga = cmd(telnet::will, telnet::suppressGoAhead);
+const std::string doSga = cmd(telnet::doOption, telnet::suppressGoAhead);
+const std::string doEcho = cmd(telnet::doOption, telnet::echo);
+
+struct DecodeCase {
+  const char* name;
+  bool started;                       // the board's opening offer was made first
+  std::vector<std::string> reads;     // what the caller's bytes look like, read by read
+  std::string data;
+  std::string reply;                  // answers owed to the caller (the offer itself left out)
+};
+
+TEST(TelnetCodec, DecodeTable) {
+  using namespace std::string_literals;
+  const unsigned char naws = 31, ttype = 24;
+  const std::vector<DecodeCase> cases = {
+      {"plain text", false, {"hello"}, "hello", ""},
+      {"IAC IAC is one 0xFF", false, {"a\xff\xff" "b"}, "a\xff" "b", ""},
+      {"IAC IAC split between reads", false, {"a\xff", "\xff" "b"}, "a\xff" "b", ""},
+      {"CR NUL is one CR", false, {"x\r\0y"s}, "x\ry", ""},
+      {"CR LF is one CR", false, {"x\r\ny"}, "x\ry", ""},
+      {"CR NUL split", false, {"x\r", "\0y"s}, "x\ry", ""},
+      {"CR LF split", false, {"x\r", "\ny"}, "x\ry", ""},
+      {"CR CR stays two", false, {"\r\r\n"}, "\r\r", ""},
+      {"lone LF passes", false, {"a\nb"}, "a\nb", ""},
+      {"NUL without CR passes", false, {"a\0b"s}, "a\0b"s, ""},
+      {"commands between CR and LF", false, {"\r" + cmd(telnet::will, naws) + "\n"}, "\r", cmd(telnet::dont, naws)},
+      {"NOP and GA dropped", false, {"a\xff\xf1" "b\xff\xf9" "c"}, "abc", ""},
+      {"subnegotiation skipped", false, {"a\xff\xfa\x18\x00xterm\xff\xf0" "b"s}, "ab", ""},
+      {"subnegotiation split across reads", false, {"a\xff\xfa\x1f\x00"s, "\x50\x00\x19\xff"s, "\xf0" "b"s}, "ab", ""},
+      {"IAC IAC inside subnegotiation does not end it", false, {"\xff\xfa\x18\xff\xff\xf0z\xff\xf0" "b"}, "b", ""},
+      {"option verb split from its option", false, {"a\xff", "\xfb", "\x1f" "b"}, "ab", cmd(telnet::dont, naws)},
+      {"unknown remote option refused", false, {cmd(telnet::will, naws)}, "", cmd(telnet::dont, naws)},
+      {"unknown local option refused", false, {cmd(telnet::doOption, ttype)}, "", cmd(telnet::wont, ttype)},
+      {"refusal of an option never on is not answered", false, {cmd(telnet::dont, ttype) + cmd(telnet::wont, naws)}, "", ""},
+      {"client asks for binary", false, {cmd(telnet::doOption, telnet::binary)}, "", cmd(telnet::will, telnet::binary)},
+      {"offer accepted: no answer", true, {doEcho + doSga + willSga}, "", ""},
+      {"re-announcements get no answer", true, {doEcho + doSga + willSga, doEcho + willSga + doSga, doEcho}, "", ""},
+      {"echo refused after it was on", true, {doEcho, cmd(telnet::dont, telnet::echo), cmd(telnet::dont, telnet::echo)},
+       "", cmd(telnet::wont, telnet::echo)},
+      {"offer refused: no answer to the refusal", true,
+       {cmd(telnet::dont, telnet::echo) + cmd(telnet::wont, telnet::suppressGoAhead)}, "", ""},
+  };
+  for (const auto& c : cases) {
+    TelnetCodec codec;
+    std::string offer;
+    if (c.started) codec.start(offer);
+    std::string data, reply;
+    for (const auto& read : c.reads) codec.decode(read, data, reply);
+    EXPECT_EQ(data, c.data) << c.name;
+    EXPECT_EQ(reply, c.reply) << c.name;
+  }
+}
+
+TEST(TelnetCodec, OfferEchoAndSuppressGoAhead) {
+  TelnetCodec codec;
+  std::string offer;
+  codec.start(offer);
+  EXPECT_EQ(offer, willEcho + willSga + doSga);
+  std::string data, reply;
+  codec.decode(doEcho + doSga + willSga, data, reply);
+  EXPECT_TRUE(codec.localEnabled(telnet::echo));
+  EXPECT_TRUE(codec.localEnabled(telnet::suppressGoAhead));
+  EXPECT_TRUE(codec.remoteEnabled(telnet::suppressGoAhead));
+  std::string again;
+  codec.start(again);
+  EXPECT_EQ(again, "") << "asking for what is in force sends nothing";
+}
+
+TEST(TelnetCodec, BinaryModeKeepsCrPairs) {
+  using namespace std::string_literals;
+  TelnetCodec codec;
+  std::string ask, data, reply;
+  codec.askRemote(telnet::binary, true, ask);
+  EXPECT_EQ(ask, cmd(telnet::doOption, telnet::binary));
+  codec.decode(cmd(telnet::will, telnet::binary) + "a\r\0b\r\n"s, data, reply);
+  EXPECT_EQ(reply, "");
+  EXPECT_EQ(data, "a\r\0b\r\n"s);
+  EXPECT_TRUE(codec.remoteEnabled(telnet::binary));
+}
+
+TEST(TelnetCodec, TransparentModeKeepsCrPairs) {
+  using namespace std::string_literals;
+  TelnetCodec codec;
+  std::string data, reply;
+  codec.setTransparent(true);
+  codec.decode("a\r\0b\r\n\xff\xff"s, data, reply);
+  EXPECT_EQ(data, "a\r\0b\r\n\xff"s);
+  codec.setTransparent(false);
+  data.clear();
+  codec.decode("a\r\0"s, data, reply);
+  EXPECT_EQ(data, "a\r");
+}
+
+// RFC 1143: a request made while the opposite one is still unanswered is queued, not sent.
+TEST(TelnetCodec, QueuedRequestGoesOutWhenTheFirstIsAnswered) {
+  TelnetCodec codec;
+  std::string out, data;
+  codec.askLocal(telnet::binary, true, out);
+  codec.askLocal(telnet::binary, false, out);
+  codec.askLocal(telnet::binary, true, out);
+  codec.askLocal(telnet::binary, false, out);
+  EXPECT_EQ(out, cmd(telnet::will, telnet::binary));
+  out.clear();
+  codec.decode(cmd(telnet::doOption, telnet::binary), data, out);
+  EXPECT_EQ(out, cmd(telnet::wont, telnet::binary));
+  EXPECT_FALSE(codec.localEnabled(telnet::binary));
+  out.clear();
+  codec.decode(cmd(telnet::dont, telnet::binary), data, out);
+  EXPECT_EQ(out, "");
+  EXPECT_FALSE(codec.localEnabled(telnet::binary));
+}
+
+// Two ends that both insist on their modes settle in a few exchanges and then fall silent.
+TEST(TelnetCodec, NegotiationBetweenTwoEndsEnds) {
+  TelnetCodec board, caller;
+  std::string toCaller, toBoard, data;
+  board.start(toCaller);
+  caller.askLocal(telnet::echo, true, toBoard);       // both want to echo: only one may
+  caller.askRemote(telnet::echo, true, toBoard);
+  caller.askLocal(telnet::binary, true, toBoard);
+  board.askLocal(telnet::binary, true, toCaller);
+  int exchanges = 0;
+  while ((!toCaller.empty() || !toBoard.empty()) && exchanges < 20) {
+    std::string a, b;
+    caller.decode(toCaller, data, a);
+    board.decode(toBoard, data, b);
+    toBoard = a;
+    toCaller = b;
+    ++exchanges;
+  }
+  EXPECT_LT(exchanges, 5);
+  EXPECT_EQ(data, "");
+  EXPECT_TRUE(board.localEnabled(telnet::echo));
+  EXPECT_TRUE(board.localEnabled(telnet::binary));
+  EXPECT_TRUE(board.remoteEnabled(telnet::binary));
+  EXPECT_FALSE(board.remoteEnabled(telnet::echo));
+}
+
+TEST(TelnetCodec, EscapeDoublesIac) {
+  EXPECT_EQ(TelnetCodec::escape("a\xff" "b\xff"), "a\xff\xff" "b\xff\xff");
+  EXPECT_EQ(TelnetCodec::escape("plain\r\n"), "plain\r\n");
+}
+
+}  // namespace
+}  // namespace orva

@@ -1,0 +1,259 @@
+#include "platform/linux/telnet_line.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dos_error.h"
+#include "telnet_harness.h"
+
+namespace orva {
+namespace {
+
+TEST(TelnetSpec, ParseTable) {
+  struct Case {
+    const char* spec;
+    const char* host;
+    const char* port;
+    const char* connectText;
+  };
+  for (const Case& c : {Case{"telnet:127.0.0.1:2323", "127.0.0.1", "2323", "CONNECT 14400"},
+                        Case{"telnet::23", "", "23", "CONNECT 14400"},
+                        Case{"telnet:localhost:0:CONNECT 9600", "localhost", "0", "CONNECT 9600"},
+                        Case{"telnet:[::1]:2323:CONNECT 2400/ARQ: V42", "::1", "2323", "CONNECT 2400/ARQ: V42"},
+                        Case{"telnet:h:2323:", "h", "2323", "CONNECT 14400"}}) {
+    TelnetSpec s = parseTelnetSpec(c.spec);
+    EXPECT_EQ(s.host, c.host) << c.spec;
+    EXPECT_EQ(s.port, c.port) << c.spec;
+    EXPECT_EQ(s.connectText, c.connectText) << c.spec;
+  }
+  for (const char* bad : {"/dev/ttyS0", "telnet:", "telnet:host", "telnet:host:", "telnet:h:http", "telnet:h:70000",
+                          "telnet:[::1:23", "telnet:[::1]23"}) {
+    try {
+      parseTelnetSpec(bad);
+      ADD_FAILURE() << bad;
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, dosErrors::deviceIo) << bad;
+    }
+  }
+}
+
+TEST_F(TelnetLineTest, RingsAtOnceAndAgainAfterSixSecondsOfTheBoardsClock) {
+  TestCaller caller(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
+  EXPECT_EQ(board, "RING\r\n");
+  EXPECT_FALSE(carrier());
+  EXPECT_NEAR(line.secondsToNextDeadline(), 6, 0.01);
+  // The board's side opens the negotiation.
+  ASSERT_TRUE(callerGot(caller, telnetCommand(telnet::doOption, telnet::suppressGoAhead)));
+  EXPECT_EQ(caller.received(), telnetCommand(telnet::will, telnet::echo) +
+                                   telnetCommand(telnet::will, telnet::suppressGoAhead) +
+                                   telnetCommand(telnet::doOption, telnet::suppressGoAhead));
+  board.clear();
+  clock.advance(5.9);
+  for (int i = 0; i < 3; ++i) pump({&caller});
+  EXPECT_EQ(board, "");
+  clock.advance(0.1);
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
+  EXPECT_EQ(board, "RING\r\n");
+}
+
+TEST_F(TelnetLineTest, AnswerGivesConnectTextAndCarrierThenDataBothWays) {
+  TestCaller caller(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
+  caller.send("typed while ringing");
+  for (int i = 0; i < 3; ++i) pump({&caller});
+  line.write("+++");      // the board's escape before its answer
+  line.write("ATA\r");
+  ASSERT_TRUE(boardGot("CONNECT 14400\r\n", {&caller}));
+  EXPECT_EQ(board, "RING\r\nCONNECT 14400\r\n") << "what was typed before the answer is not the board's";
+  EXPECT_TRUE(carrier());
+  board.clear();
+  caller.forget();
+  line.write("Welcome \xff!\r\n");
+  ASSERT_TRUE(callerGot(caller, "!\r\n"));
+  EXPECT_EQ(caller.received(), "Welcome \xff\xff!\r\n");
+  caller.send("ada\r\nlove\r");
+  caller.send(std::string("lace\r\0!", 7));
+  ASSERT_TRUE(boardGot("!", {&caller}));
+  EXPECT_EQ(board, "ada\rlove\rlace\r!");
+}
+
+TEST_F(TelnetLineTest, ModemCommandsWithoutACallGetOk) {
+  for (const char* command : {"ATZ\r", "AT&F\r", "ATH0\r", "AT&C1&D2S0=0V1X4\r"}) {
+    board.clear();
+    for (const char* c = command; *c; ++c) line.write(std::string(1, *c));   // as the board paces it
+    ASSERT_TRUE(boardGot("OK\r\n")) << command;
+    EXPECT_EQ(board, "OK\r\n") << command;
+  }
+  EXPECT_FALSE(carrier());
+}
+
+TEST_F(TelnetLineTest, SecondCallerHearsBusyAndTheFirstGoesOn) {
+  TestCaller first(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&first}));
+  {
+    TestCaller ringingBusy(line.port());
+    ASSERT_TRUE(callerClosed(ringingBusy));
+    EXPECT_EQ(ringingBusy.received(), "BUSY\r\n");
+  }
+  EXPECT_EQ(board, "RING\r\n");
+  line.write("ATA\r");
+  ASSERT_TRUE(boardGot("CONNECT 14400\r\n", {&first}));
+  first.forget();
+  {
+    TestCaller busy(line.port());
+    ASSERT_TRUE(callerClosed(busy));
+    EXPECT_EQ(busy.received(), "BUSY\r\n");
+  }
+  EXPECT_TRUE(carrier());
+  line.write("still here");
+  ASSERT_TRUE(callerGot(first, "still here"));
+  EXPECT_EQ(first.received(), "still here");
+  first.send("yes\r");
+  ASSERT_TRUE(boardGot("yes\r", {&first}));
+}
+
+TEST_F(TelnetLineTest, OffHookIsBusyUntilHungUp) {
+  line.write("ATH1\r");
+  ASSERT_TRUE(boardGot("OK\r\n"));
+  board.clear();
+  {
+    TestCaller caller(line.port());
+    ASSERT_TRUE(callerClosed(caller));
+    EXPECT_EQ(caller.received(), "BUSY\r\n");
+  }
+  EXPECT_EQ(board, "");
+  line.write("ATH0\r");
+  ASSERT_TRUE(boardGot("OK\r\n"));
+  TestCaller caller(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
+}
+
+TEST_F(TelnetLineTest, DroppingDtrClosesTheConnection) {
+  TestCaller caller(line.port());
+  answer(caller);
+  line.write("Goodbye\r\n");
+  line.setDtr(false);
+  EXPECT_FALSE(carrier());
+  ASSERT_TRUE(callerClosed(caller));
+  EXPECT_NE(caller.received().find("Goodbye\r\n"), std::string::npos) << "the last words arrive first";
+  line.setDtr(true);
+  TestCaller next(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&next}));
+}
+
+TEST_F(TelnetLineTest, EscapeWithGuardTimeThenHangUp) {
+  TestCaller caller(line.port());
+  answer(caller);
+  clock.advance(1.1);
+  line.write("+++");
+  clock.advance(1.1);
+  ASSERT_TRUE(boardGot("OK\r\n", {&caller}));
+  EXPECT_TRUE(carrier()) << "command mode keeps the call";
+  board.clear();
+  line.write("ATH0\r");
+  ASSERT_TRUE(boardGot("OK\r\n", {&caller}));
+  EXPECT_FALSE(carrier());
+  ASSERT_TRUE(callerClosed(caller));
+  EXPECT_NE(caller.received().find("+++"), std::string::npos);
+  EXPECT_EQ(caller.received().find("ATH0"), std::string::npos);
+}
+
+TEST_F(TelnetLineTest, PlusesWithoutGuardTimeAreData) {
+  TestCaller caller(line.port());
+  answer(caller);
+  clock.advance(1.1);
+  line.write("a+++");
+  clock.advance(1.1);
+  line.write("ATH0\r");
+  caller.forget();
+  ASSERT_TRUE(callerGot(caller, "ATH0\r"));
+  EXPECT_TRUE(carrier());
+  EXPECT_EQ(board, "");
+}
+
+TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheLineRingsAgain) {
+  {
+    TestCaller caller(line.port());
+    answer(caller);
+  }
+  ASSERT_TRUE(until([&] { return !carrier(); }));
+  EXPECT_EQ(board, "") << "no words to the board: the carrier says it";
+  TestCaller next(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&next}));
+  line.write("ATA\r");
+  ASSERT_TRUE(boardGot("CONNECT 14400\r\n", {&next}));
+}
+
+TEST_F(TelnetLineTest, ReopeningTheChannelKeepsTheCall) {
+  TestCaller caller(line.port());
+  answer(caller);
+  line.close();
+  line.open(LineSettings{});
+  EXPECT_TRUE(carrier());
+  caller.send("k");
+  ASSERT_TRUE(boardGot("k", {&caller}));
+}
+
+TEST_F(TelnetLineTest, NegotiationDoesNotLoopWithAClientThatReannounces) {
+  TestCaller caller(line.port());
+  answer(caller);
+  ASSERT_TRUE(callerGot(caller, telnetCommand(telnet::doOption, telnet::suppressGoAhead)));
+  caller.forget();
+  std::string agree = telnetCommand(telnet::doOption, telnet::echo) +
+                      telnetCommand(telnet::doOption, telnet::suppressGoAhead) +
+                      telnetCommand(telnet::will, telnet::suppressGoAhead);
+  for (int i = 0; i < 3; ++i) caller.send(agree);
+  caller.send("z");
+  ASSERT_TRUE(boardGot("z", {&caller}));
+  for (int i = 0; i < 3; ++i) pump({&caller});
+  EXPECT_EQ(caller.received(), "");
+  EXPECT_EQ(board, "z");
+}
+
+TEST_F(TelnetLineTest, IdleLineSleeps) {
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  ASSERT_EQ(fds.size(), 1u);
+  EXPECT_EQ(::poll(fds.data(), fds.size(), 30), 0);
+  EXPECT_FALSE(line.hasBufferedInput());
+  EXPECT_LT(line.secondsToNextDeadline(), 0);
+  {
+    TestCaller caller(line.port());
+    answer(caller);
+  }
+  ASSERT_TRUE(until([&] { return !carrier(); }));
+  fds.clear();
+  line.addPollDescriptors(fds);
+  EXPECT_EQ(fds.size(), 1u) << "nothing left of the call";
+}
+
+TEST_F(TelnetLineTest, TakenPortFailsWithDeviceError) {
+  TelnetLine other(parseTelnetSpec("telnet:127.0.0.1:" + std::to_string(line.port())), clock);
+  try {
+    other.open(LineSettings{});
+    ADD_FAILURE() << "bound a port in use";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number, dosErrors::deviceIo);
+  }
+}
+
+class TelnetLineConnectText : public TelnetLineTest {
+ protected:
+  TelnetLineConnectText() : TelnetLineTest("telnet:127.0.0.1:0:CONNECT 2400/ARQ") {}
+};
+
+TEST_F(TelnetLineConnectText, AnswersWithTheSpecsText) {
+  TestCaller caller(line.port());
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
+  line.write("ATA\r");
+  ASSERT_TRUE(boardGot("CONNECT 2400/ARQ\r\n", {&caller}));
+}
+
+TEST(MakeTelnetLine, IsAPollSourceToo) {
+  ManualClock clock;
+  auto line = makeTelnetLine("telnet:127.0.0.1:0", clock);
+  EXPECT_NE(dynamic_cast<PollSource*>(line.get()), nullptr);
+}
+
+}  // namespace
+}  // namespace orva
