@@ -1,0 +1,128 @@
+// External programs on the telnet line: the caller's bytes reach them and theirs reach the caller.
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/shell.h"
+#include "telnet_harness.h"
+
+namespace orva {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string willBinary = telnetCommand(telnet::will, telnet::binary);
+const std::string doBinary = telnetCommand(telnet::doOption, telnet::binary);
+const std::string wontBinary = telnetCommand(telnet::wont, telnet::binary);
+const std::string dontBinary = telnetCommand(telnet::dont, telnet::binary);
+
+class TelnetRelay : public TelnetLineTest {
+ protected:
+  void SetUp() override {
+    TelnetLineTest::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "orva-relay-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+// The caller agrees to binary both ways as soon as the board asks.
+void agreeToBinary(TestCaller& caller) {
+  ASSERT_TRUE(caller.waitFor(doBinary));
+  caller.send(doBinary + willBinary);
+}
+
+TEST_F(TelnetRelay, ATinyScriptTalksWithTheCaller) {
+  TestCaller caller(line.port());
+  answer(caller);
+  ASSERT_TRUE(callerGot(caller, telnetCommand(telnet::doOption, telnet::suppressGoAhead)));
+  caller.forget();
+  std::thread callerSide([&] {
+    agreeToBinary(caller);
+    caller.send("hello\n");
+    ASSERT_TRUE(caller.waitFor("got hello\n"));
+    ASSERT_TRUE(caller.waitFor(wontBinary + dontBinary));   // back to text once it is over
+    caller.send(dontBinary + wontBinary);
+    caller.send("after\r\n");
+  });
+  int status = line.runAttached("read x; echo \"got $x\"", dir.string());
+  callerSide.join();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(caller.received().substr(0, 6), willBinary + doBinary) << "binary is asked for first";
+  ASSERT_TRUE(boardGot("after\r", {&caller}));
+  EXPECT_EQ(board, "after\r") << "the board got none of the program's bytes, and CR handling is back";
+  EXPECT_TRUE(carrier());
+}
+
+TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
+  TestCaller caller(line.port());
+  answer(caller);
+  std::thread callerSide([&] {
+    agreeToBinary(caller);
+    caller.send("\xff\xff\r\0"s);
+    ASSERT_TRUE(caller.waitFor("end"));
+  });
+  std::ofstream(dir / "BYTES.BIN", std::ios::binary) << "\xff\r\0end"s;
+  int status = line.runAttached("head -c 3 | od -An -tx1; cat BYTES.BIN", dir.string());
+  callerSide.join();
+  EXPECT_EQ(status, 0);
+  const std::string& got = caller.received();
+  std::size_t dump = got.find(" ff 0d 00\n");
+  ASSERT_NE(dump, std::string::npos) << got;
+  EXPECT_EQ(got.substr(dump + 10), "\xff\xff\r\0end"s);
+}
+
+TEST_F(TelnetRelay, ExitStatusSearchPathAndDescriptors) {
+  TestCaller caller(line.port());
+  answer(caller);
+  caller.forget();
+  EXPECT_EQ(line.runAttached("exit 3", dir.string()), 3);
+  EXPECT_EQ(line.runAttached("echo \"$PATH\"; ls /proc/$$/fd | xargs echo; pwd", dir.string()), 0);
+  ASSERT_TRUE(callerGot(caller, dir.filename().string() + "\n"));
+  std::string shown = caller.received();
+  EXPECT_NE(shown.find(Shell::shimDirectory() + ":"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\n0 1 2\n"), std::string::npos) << "no other descriptor of the board: " << shown;
+}
+
+TEST_F(TelnetRelay, WithoutACallerTheProgramReadsEndOfInput) {
+  EXPECT_EQ(line.runAttached("read x || exit 4", dir.string()), 4);
+}
+
+TEST_F(TelnetRelay, ProgramIsHungUpWhenTheCallerGoesAndOthersHearBusyMeanwhile) {
+  TestCaller caller(line.port());
+  answer(caller);
+  std::string busyHeard;
+  std::thread callerSide([&] {
+    ASSERT_TRUE(caller.waitFor("started\n"));
+    {
+      TestCaller second(line.port());
+      ASSERT_TRUE(second.waitFor("BUSY\r\n", true));
+      busyHeard = second.received();
+    }
+    caller.hangUp();
+  });
+  int status = line.runAttached("echo started; sleep 60", dir.string());
+  callerSide.join();
+  EXPECT_EQ(busyHeard, "BUSY\r\n");
+  EXPECT_EQ(status, 128 + SIGHUP);
+  EXPECT_FALSE(carrier());
+}
+
+TEST_F(TelnetRelay, ProgramIgnoringTheHangUpIsKilled) {
+  TestCaller caller(line.port());
+  answer(caller);
+  std::thread callerSide([&] {
+    ASSERT_TRUE(caller.waitFor("started\n"));
+    caller.hangUp();
+  });
+  int status = line.runAttached("trap '' HUP; echo started; sleep 60", dir.string());
+  callerSide.join();
+  EXPECT_EQ(status, 128 + SIGKILL);
+}
+
+}  // namespace
+}  // namespace orva
