@@ -14,7 +14,7 @@ class Clock {
   virtual DateTime now() = 0;
   virtual void sleep(double seconds) = 0;      // a plain wait: no input is looked at
   // The real time that passes while this clock advances by boardSeconds (tests run it fast).
-  virtual double realSeconds(double boardSeconds) { return boardSeconds; }
+  virtual double realSecondsFor(double boardSeconds) const { return boardSeconds; }
 
   std::string dateText();   // "MM-DD-YYYY", as the DOS date reads
   std::string timeText();   // "HH:MM:SS"

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/linux/serial_line.h"
+#include "platform/linux/telnet_line.h"
 
 namespace orva {
 
@@ -40,7 +41,9 @@ std::string LinuxPlatform::lineSpec(int comPort) {
 }
 
 std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
-  return std::make_unique<SerialLine>(lineSpec(comPort), shell_);
+  std::string spec = lineSpec(comPort);
+  if (spec.rfind("telnet:", 0) == 0) return makeTelnetLine(spec, clock_, &shell_);
+  return std::make_unique<SerialLine>(spec, shell_);
 }
 
 Line& LinuxPlatform::line(int comPort) {

@@ -21,7 +21,7 @@ class RealClock : public Clock {
 
   double rate() const { return rate_; }
   // Real seconds that a wait of boardSeconds takes.
-  double realSecondsFor(double boardSeconds) const { return boardSeconds / rate_; }
+  double realSecondsFor(double boardSeconds) const override { return boardSeconds / rate_; }
   // The board's time (seconds since the epoch, with fractions) after realElapsed real seconds.
   double boardTimeAfter(double realElapsed) const;
 

@@ -305,7 +305,7 @@ void TelnetLine::pollDone(const std::vector<pollfd>&) { service(); }
 double TelnetLine::secondsToNextDeadline() {
   double next = -1;
   if (double due = modem_.nextDeadline(); due >= 0)
-    next = clock_.realSeconds(std::max(0.0, due - boardTime()));
+    next = clock_.realSecondsFor(std::max(0.0, due - boardTime()));
   auto now = std::chrono::steady_clock::now();
   for (auto& d : departing_) {
     double left = std::max(0.0, std::chrono::duration<double>(d.until - now).count());

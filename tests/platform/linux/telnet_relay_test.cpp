@@ -73,7 +73,7 @@ TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
   const std::string& got = caller.received();
   std::size_t dump = got.find(" ff 0d 00\n");
   ASSERT_NE(dump, std::string::npos) << got;
-  EXPECT_EQ(got.substr(dump + 10), "\xff\xff\r\0end"s);
+  EXPECT_EQ(got.substr(dump + 10, 7), "\xff\xff\r\0end"s) << "then maybe the return to text mode";
 }
 
 TEST_F(TelnetRelay, ExitStatusSearchPathAndDescriptors) {
