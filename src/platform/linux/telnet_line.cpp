@@ -22,6 +22,7 @@ constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
 constexpr int stalledCallerMs = 30000;
 constexpr auto departingGrace = std::chrono::seconds(2);
+constexpr auto acceptPause = std::chrono::milliseconds(500);
 
 [[noreturn]] void deviceError(const std::string& what) {
   throw DosError(dosErrors::deviceIo, what);
@@ -132,10 +133,16 @@ void TelnetLine::service() {
 }
 
 void TelnetLine::acceptCallers() {
-  if (!listener_) return;
+  if (!listener_ || std::chrono::steady_clock::now() < acceptPausedUntil_) return;
   for (;;) {
     UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (!fd) return;
+    if (!fd) {
+      if (errno == ECONNABORTED || errno == EINTR) continue;
+      // Out of descriptors: the caller stays queued and the listener stays readable, so look
+      // again a little later instead of waking at once for ever.
+      if (!wouldBlock()) acceptPausedUntil_ = std::chrono::steady_clock::now() + acceptPause;
+      return;
+    }
     int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     if (modem_.busy() || caller_) {
@@ -290,7 +297,8 @@ bool TelnetLine::lineStatusReady() {
 }
 
 void TelnetLine::addPollDescriptors(std::vector<pollfd>& fds) {
-  if (listener_) fds.push_back({listener_.get(), POLLIN, 0});
+  if (listener_ && std::chrono::steady_clock::now() >= acceptPausedUntil_)
+    fds.push_back({listener_.get(), POLLIN, 0});
   if (caller_) {
     short events = (inputFull() ? 0 : POLLIN) | (callerOut_.empty() ? 0 : POLLOUT);
     // With nothing asked for, a hung-up socket would still wake every poll: leave it out instead.
@@ -307,10 +315,12 @@ double TelnetLine::secondsToNextDeadline() {
   if (double due = modem_.nextDeadline(); due >= 0)
     next = clock_.realSecondsFor(std::max(0.0, due - boardTime()));
   auto now = std::chrono::steady_clock::now();
-  for (auto& d : departing_) {
-    double left = std::max(0.0, std::chrono::duration<double>(d.until - now).count());
+  auto realDeadline = [&](RealTime until) {
+    double left = std::max(0.0, std::chrono::duration<double>(until - now).count());
     next = next < 0 ? left : std::min(next, left);
-  }
+  };
+  for (auto& d : departing_) realDeadline(d.until);
+  if (now < acceptPausedUntil_) realDeadline(acceptPausedUntil_);
   return next;
 }
 

@@ -93,6 +93,7 @@ class TelnetLine : public Line, public PollSource {
   std::string* programIn_ = nullptr;   // while a program runs: where its caller's bytes go
   unsigned programCaller_ = 0;
   std::vector<Departing> departing_;
+  RealTime acceptPausedUntil_{};
   bool channelOpen_ = false;
   double lastClock_ = -1;
   double dayOffset_ = 0;

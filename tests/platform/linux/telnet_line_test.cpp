@@ -1,5 +1,7 @@
 #include "platform/linux/telnet_line.h"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/dos_error.h"
@@ -225,6 +227,28 @@ TEST_F(TelnetLineTest, IdleLineSleeps) {
   fds.clear();
   line.addPollDescriptors(fds);
   EXPECT_EQ(fds.size(), 1u) << "nothing left of the call";
+}
+
+TEST_F(TelnetLineTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning) {
+  TestCaller caller(line.port());
+  ASSERT_TRUE(caller.connected());
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  rlimit tight = saved;
+  tight.rlim_cur = lowestFree;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  pump({&caller});
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  double rest = line.secondsToNextDeadline();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_TRUE(fds.empty()) << "the listener sits out a while";
+  EXPECT_GT(rest, 0);
+  EXPECT_LE(rest, 1);
+  EXPECT_EQ(board, "");
+  ASSERT_TRUE(boardGot("RING\r\n", {&caller})) << "the queued caller is taken once descriptors are free";
 }
 
 TEST_F(TelnetLineTest, TakenPortFailsWithDeviceError) {
