@@ -1,5 +1,7 @@
 #include "menus/main_menu.h"
 
+#include "menus/doors.h"
+#include "menus/information.h"
 #include "menus/main_menu_commands.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
@@ -26,8 +28,10 @@ void showBulletin(Board& b) { showTextFile(b, "OB"); }
 // Keys whose commands are not built yet are not listed: they answer as unknown keys.
 constexpr MenuCommand commands[] = {
     {'?', 0, showMenu},      {'\0', 0, showMenu},          {'B', 0, showBulletin},
-    {'G', 0, logoffCommand}, {'K', 0, toggleColour},       {'P', 0, changePassword},
-    {'*', 0, toggleAutoPause},
+    {'C', 0, showCallerLog}, {'D', '4', doorMenu},         {'G', 0, logoffCommand},
+    {'K', 0, toggleColour},  {'P', 0, changePassword},     {'S', 0, showStatistics},
+    {'T', '3', textMenu},    {'U', 0, userSearch},         {'V', 0, showInformation},
+    {'Y', 0, showYesterday}, {'!', 0, pageSysop},          {'*', 0, toggleAutoPause},
 };
 
 void dispatch(Board& b, char key) {

@@ -88,6 +88,7 @@ KeyPress waitForKey(Board& b) {
 void finishLine(Board& b) {
   printLocal(b, std::string(" \b") + lineEnd);
   sendToCaller(b, lineEnd);
+  b.in.lineFinished = true;
   clearInputOptions(b);
 }
 
@@ -250,6 +251,7 @@ Next handleKey(Board& b, const KeyPress& key) {
 }  // namespace
 
 void inputLine(Board& b) {
+  b.in.lineFinished = false;
   drawStatusLine(b);
   beginLine(b);
   Next next = Next::prompt;

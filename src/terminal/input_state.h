@@ -5,6 +5,9 @@ namespace orva {
 
 struct InputState {
   std::string inputText;
+  // The last inputLine ended as a line does (ENTER, Ctrl-C, the word wrap, a single key), not by a
+  // sysop key that left it early (after F1 the chat has run meanwhile).
+  bool lineFinished = false;
   std::string carryText;
   int carryMode = 0;
   int prefillMode = 0;
@@ -13,7 +16,7 @@ struct InputState {
   bool upperCase = false;
   bool singleKey = false;
   int inputMode = 0;          // 0 normal, 1 masked, 2 masked after ";", 3 telephone, 4 file name
-  int forbiddenSet = 0;       // 0 none, 1 or 2
+  int forbiddenSet = 0;       // 0 none, 1 to 3 (forbidden_chars.h)
   bool quoteToApostrophe = false;
   int maxLength = 0;
   bool capitaliseFirst = false;

@@ -1,0 +1,88 @@
+#include "menus/doors.h"
+
+#include <string>
+
+#include "menus/drop_file.h"
+#include "menus/menu_name.h"
+#include "platform/dos_error.h"
+#include "startup/board.h"
+#include "startup/error_trap.h"
+#include "startup/modem.h"
+#include "terminal/call_clock.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/hang_up.h"
+
+namespace orva {
+namespace {
+
+// The name holds letters, digits and the few characters the menu lets through, none of them a path,
+// drive or extension character, so the batch file is always one in DOORS.
+std::string doorBatchFile(const std::string& name) { return "DOORS\\" + name + ".BAT"; }
+
+bool doorAvailable(Board& b, const std::string& batchFile) {
+  try {
+    b.files().readAt(batchFile, 0, 1);
+    return true;
+  } catch (const DosError&) {
+    return false;
+  }
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The batch file talks to the caller itself; the board says nothing on the line until it ends. In a
+// local session (DOOR.SYS says port 0) the door has the local console, even with a COM port set up.
+void runDoor(Board& b, const std::string& batchFile) {
+  updateElapsed(b);
+  b.in.lastKeySeconds = b.time.elapsedSeconds;
+  writeDropFile(b);
+  Line& line = b.out.localOnly ? b.os.line(0) : b.line();
+  guarded(b, [&] {
+    line.runAttached("sh " + shellQuoted(b.files().hostPath(batchFile)), b.files().currentDirectory());
+  });
+  openComPort(b);
+  clearScreen(b);
+  guarded(b, [&] { b.files().changeDirectory(b.config.homeDir()); });
+}
+
+}  // namespace
+
+void writeDropFile(Board& b) {
+  DropFile drop;
+  drop.userName = b.user.currentUserName;
+  drop.comPort = b.out.localOnly ? 0 : b.config.comPort;
+  drop.speed = b.config.portSpeed();
+  drop.minutesLeft = minutesLeft(b);
+  drop.colour = b.out.ansiOn;
+  drop.recordNumber = b.user.currentRecordNumber;
+  guarded(b, [&] { b.files().writeAll("DOOR.SYS", formatDropFile(drop)); });
+}
+
+void doorMenu(Board& b) {
+  for (;;) {
+    checkTimeLimit(b);
+    if (b.time.timeExpired) endCall(b);
+    buildTimeLeftTag(b);
+    printText(b, std::string(lineEnd) + b.time.timeLeftTag + "DOOR MENU: ");
+    const bool finished = inputMenuName(b);
+    b.in.fileMenuMode = false;
+    if (!finished) continue;
+    const std::string name = b.in.inputText;
+    if (name == "?" || name.empty()) {
+      showTextFile(b, "DM");
+    } else if (name == "M" || name == "Q") {
+      return;
+    } else if (const std::string batchFile = doorBatchFile(name); !doorAvailable(b, batchFile)) {
+      printLine(b, std::string(lineEnd) + b.out.colours[2] + "Sorry, that door is not currently available.");
+    } else {
+      runDoor(b, batchFile);
+    }
+  }
+}
+
+}  // namespace orva

@@ -1,0 +1,18 @@
+#include "menus/menu_name.h"
+
+#include "startup/board.h"
+#include "terminal/input.h"
+
+namespace orva {
+
+bool inputMenuName(Board& b) {
+  InputState& in = b.in;
+  in.fileMenuMode = true;
+  in.upperCase = true;
+  in.maxLength = 8;
+  in.forbiddenSet = 3;
+  inputLine(b);
+  return in.lineFinished;
+}
+
+}  // namespace orva

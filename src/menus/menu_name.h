@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orva {
+struct Board;
+
+// The name typed at the text menu and the door menu: at most 8 characters, upper case, no blank,
+// no ".", no path or shell character, and "?" anywhere answers "?" at once. fileMenuMode is left on;
+// the door menu clears it itself. Returns false when a sysop key cut the input short (F1 has run the
+// chat meanwhile): the menu then prompts again.
+bool inputMenuName(Board& b);
+
+}  // namespace orva

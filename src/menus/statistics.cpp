@@ -1,0 +1,76 @@
+#include <cmath>
+#include <string>
+
+#include "menus/information.h"
+#include "menus/statistics_text.h"
+#include "startup/board.h"
+#include "terminal/call_clock.h"
+#include "terminal/output.h"
+#include "terminal/status_log.h"
+
+namespace orva {
+namespace {
+
+constexpr std::size_t leftColumnWidth = 41;
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// One line of the page: the caller's value on the left in yellow, the system's on the right in cyan.
+void printRow(Board& b, std::string left, const std::string& right, const std::string& after = "") {
+  left.resize(leftColumnWidth, ' ');
+  printLine(b, b.out.colours[3] + left + b.out.colours[6] + right + after);
+}
+
+std::string statusLabel(const Board& b, int j) { return b.config.statusLabels[static_cast<std::size_t>(j)]; }
+std::string counter(const Board& b, int j) { return std::to_string(b.stats.statusCounts[j]); }
+
+// Minutes callers used today, this call's so far included, but never more than the day has had;
+// the counter is corrected to match.
+long minutesUsedTodayBySystem(Board& b, double minutesSinceMidnight) {
+  long t = std::lround(b.stats.statusCounts[11] + b.time.elapsedSeconds / 60.0);
+  if (t > minutesSinceMidnight) {
+    t = std::lround(minutesSinceMidnight);
+    b.stats.statusCounts[11] = static_cast<std::int32_t>(t);
+  }
+  return t;
+}
+
+void printPrivileges(Board& b) {
+  const std::string& access = b.user.effectiveMessageAccess;
+  auto holds = [&](char digit) { return access.find(digit) != std::string::npos; };
+  if (holds('0')) printLine(b, "Limited System Access.");
+  if (holds('1')) printLine(b, "Message Base Access.");
+  if (holds('2')) printLine(b, "Transfer Section Access.");
+  if (holds('9')) printLine(b, b.config.accessLevelNames[9] + ".");
+}
+
+}  // namespace
+
+void showStatistics(Board& b) {
+  saveStatusLog(b);
+  updateDateTime(b);
+  updateElapsed(b);
+  const std::string* c = b.out.colours;
+  const CurrentUser& u = b.user;
+  printLine(b, std::string(lineEnd) + c[3] + "Your User Stats: " + std::string(24, ' ') + c[6] + b.time.todayText +
+                   " System Stats: " + c[6] + lineEnd);
+  printRow(b, "From      : " + u.currentRecord[3] + ", " + u.currentRecord[4], statusLabel(b, 2) + b.stats.statusLines[2]);
+  for (int i = 11; i <= 16; ++i) {
+    printRow(b, b.config.userFieldDefs[static_cast<std::size_t>(i)].label + u.currentRecord[i],
+             statusLabel(b, i - 8) + b.stats.statusLines[i - 8]);
+  }
+  const int minutes = b.time.elapsedSeconds / 60, seconds = b.time.elapsedSeconds % 60;
+  printRow(b, "Time Used :" + numberText(b.time.minutesUsedToday + minutes) + ":" + twoDigits(seconds),
+           statusLabel(b, 9) + counter(b, 9));
+  printRow(b, "This Call : " + std::to_string(minutes) + ":" + twoDigits(seconds), statusLabel(b, 10) + counter(b, 10));
+  const double minutesSinceMidnight = b.clock().secondsSinceMidnight() / 60;
+  const long used = minutesUsedTodayBySystem(b, minutesSinceMidnight);
+  printRow(b, "Time Limit:" + (b.out.localOnly ? std::string(" Disabled") : numberText(b.time.timeLimitMinutes)),
+           statusLabel(b, 11) + timeTodayText(used));
+  printRow(b, "Time      : " + b.time.nowText,
+           "Useage (%) :" + numberText(usagePercent(used, minutesSinceMidnight)) + "%");
+  printRow(b, "Date      : " + b.time.todayText, statusLabel(b, 12) + counter(b, 12), c[2] + lineEnd);
+  printPrivileges(b);
+}
+
+}  // namespace orva

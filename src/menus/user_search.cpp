@@ -1,0 +1,67 @@
+#include <string>
+
+#include "menus/information.h"
+#include "menus/user_search_line.h"
+#include "startup/board.h"
+#include "startup/config_file.h"
+#include "startup/start_board.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/hang_up.h"
+#include "users/user_file.h"
+
+namespace orva {
+namespace {
+
+// Empty when the caller typed nothing, or a sysop key cut the input short.
+std::string readPattern(Board& b) {
+  printText(b, std::string(lineEnd) + b.out.colours[2] + "Enter Match Pattern: ");
+  InputState& in = b.in;
+  in.carryText = "All";
+  in.carryMode = 1;
+  in.maxLength = 20;
+  in.capitaliseFirst = true;
+  in.forbiddenSet = 1;
+  inputLine(b);
+  if (!in.lineFinished) return {};
+  return upperCased(normaliseSpaces(in.inputText));
+}
+
+void printHeading(Board& b) {
+  printText(b, std::string(lineEnd) + "Userfile Search");
+  showAbortHint(b);
+  printLine(b, std::string(lineEnd) + b.out.colours[16] + "Name" + std::string(16, ' ') + "From" +
+                   std::string(15, ' ') + "Last Call" + "   Calls   Posts   Reads");
+  std::string divider;
+  for (int i = 0; i < 75; ++i) divider += b.out.dividerChar;
+  printLine(b, b.out.colours[4] + divider + b.out.colours[6]);
+}
+
+}  // namespace
+
+void userSearch(Board& b) {
+  b.display.pageLineCount = 0;
+  checkTimeLimit(b);
+  if (b.time.timeExpired) endCall(b);
+  const std::string pattern = readPattern(b);
+  if (pattern.empty()) return;
+  printHeading(b);
+  int listed = 0;
+  for (auto record = readUserRecord(b, 1); record; record = readNextUserRecord(b)) {
+    // Deleted records hold blanks; no real name is that short.
+    if (record->fields[1].size() < 5) continue;
+    if (pattern != "ALL" && userSearchText(*record).find(pattern) == std::string::npos) continue;
+    checkAbortKeys(b);
+    if (b.display.outputAborted) return;
+    printPagedLine(b, userSearchLine(*record));
+    if (b.display.outputAborted) return;
+    ++listed;
+    pagePause(b);
+    if (b.display.outputAborted) break;
+  }
+  printLine(b, b.out.colours[17] + std::to_string(listed) + " system user" + (listed == 1 ? "" : "s") + ".");
+}
+
+}  // namespace orva
