@@ -24,7 +24,7 @@ TEST(DoorMenu, CallerRunsTheHelloDoorAndComesBackToTheMenu) {
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
   ASSERT_EQ(call.line().attachedRuns().size(), 1u);
-  const SimLine::AttachedRun& run = call.line().attachedRuns()[0];
+  const AttachedRun& run = call.line().attachedRuns()[0];
   EXPECT_THAT(run.command, HasSubstr("DOORS/HELLO.BAT'"));
   EXPECT_EQ(run.status, 0);
   const std::string door = after(call.callerText(), "Hello, Ada Lovelace!");
