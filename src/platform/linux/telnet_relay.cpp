@@ -42,12 +42,16 @@ void TelnetLine::relayProgramOutput(int fd, bool& open) {
 int TelnetLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
   service();
   bool withCaller = caller_ && modem_.carrier();
+  AttachedProgram program(shell_, shellCommand, workingDirectory);
+  // Nothing has been relayed yet: the caller hears of binary mode before any byte of the program.
   bool localBinary = codec_.localEnabled(telnet::binary);
   bool remoteBinary = codec_.remoteEnabled(telnet::binary);
   if (withCaller) {
     codec_.askLocal(telnet::binary, true, callerOut_);
     codec_.askRemote(telnet::binary, true, callerOut_);
     codec_.setTransparent(true);
+  } else {
+    program.endInput();
   }
   std::string toProgram;
   programIn_ = &toProgram;
@@ -56,9 +60,6 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
     TelnetLine& line;
     ~Restore() { line.programIn_ = nullptr; }
   } restore{*this};
-
-  AttachedProgram program(shell_, shellCommand, workingDirectory);
-  if (!withCaller) program.endInput();
   bool outputOpen = true;
   auto callerStillThere = [&] { return withCaller && caller_ && callerNumber_ == programCaller_; };
 

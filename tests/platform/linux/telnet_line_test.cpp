@@ -230,6 +230,9 @@ TEST_F(TelnetLineTest, IdleLineSleeps) {
 }
 
 TEST_F(TelnetLineTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning) {
+  // Once beforehand: the sanitizer's first check of a virtual call needs a descriptor of its own.
+  pump();
+  line.secondsToNextDeadline();
   TestCaller caller(line.port());
   ASSERT_TRUE(caller.connected());
   rlimit saved{};
