@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <string>
+
+#include "platform/dos_error.h"
+#include "platform/linux/linux_platform.h"
+#include "startup/start_board.h"
+
+// The board's whole command line is one text ("L" for local, a number for the COM port), as DOS
+// handed it over.
+int main(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
+  try {
+    orva::LinuxPlatform platform;
+    return orva::runBoard(platform, commandLine);
+  } catch (const orva::DosError& e) {
+    // The platform is gone by now, so the sysop's terminal is back in its own mode for this.
+    std::fprintf(stderr, "orvanet: error %d: %s\n", e.number, e.what());
+    return 1;
+  }
+}
