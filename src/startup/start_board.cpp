@@ -124,7 +124,6 @@ int runBoard(Platform& platform, const std::string& commandLine) {
       runPass(b);
     } catch (const RestartBoard&) {
     } catch (const ExitBoard& exit) {
-      printLocal(b, std::string(csi) + "0;37;40m");
       return exit.status;
     }
   }

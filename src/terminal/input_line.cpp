@@ -41,11 +41,6 @@ unsigned char raiseCase(unsigned char c) {
   }
 }
 
-[[noreturn]] void exitFromInput(Board& b) {
-  printLocal(b, std::string(csi) + "0;37;40m");
-  exitBoard(b);
-}
-
 void beginLine(Board& b) {
   InputState& in = b.in;
   updateElapsed(b);
@@ -197,7 +192,7 @@ void wrapWord(Board& b) {
 
 Next handleKey(Board& b, const KeyPress& key) {
   InputState& in = b.in;
-  if (key.extended && key.scan == keys::AltF10) exitFromInput(b);
+  if (key.extended && key.scan == keys::AltF10) exitBoard(b);
   int c = key.code;
   if (!in.singleKey) {
     if (std::optional<Next> next = lineKey(b, key, c)) return *next;

@@ -36,8 +36,7 @@ TEST(RunBoard, WithoutORVACFGDATTheBoardSaysSoBeepsAndEnds) {
   SimCall call;
   EXPECT_EQ(run(call), 1);
   EXPECT_EQ(call.localText(), esc + "0;1;37;40m" + esc + "2J" +
-                                  "ORVACFG.DAT file not found. This file is required to run ORVANET.\r\n" + esc +
-                                  "0;37;40m");
+                                  "ORVACFG.DAT file not found. This file is required to run ORVANET.\r\n");
   EXPECT_EQ(call.beeps(), 1);
   EXPECT_TRUE(call.platform().files().list(".").empty());
 }
@@ -62,6 +61,16 @@ TEST(RunBoard, ShowsTheBannerThenWaitsAndAltF10EndsInPlainWhite) {
   EXPECT_EQ(call.localText().substr(0, start.size()), start);
   EXPECT_TRUE(call.localText().ends_with(esc + "0;37;40m"));
   EXPECT_EQ(call.platform().lastComPortAsked(), 0);
+}
+
+TEST(RunBoard, AltF10AtAPromptEndsInPlainWhiteOnce) {
+  SimCall call("starter-board");
+  call.local().whenLocal("Waiting for User").key('\r').whenLocal("MAIN MENU: ").key(keys::AltF10);
+  EXPECT_EQ(run(call), 0);
+  const std::string plainWhite = esc + "0;37;40m";
+  const std::string& shown = call.localText();
+  EXPECT_TRUE(shown.ends_with(plainWhite));
+  EXPECT_EQ(shown.find(plainWhite), shown.size() - plainWhite.size());
 }
 
 TEST(RunBoard, ACommandLineNumberChoosesTheComPort) {
