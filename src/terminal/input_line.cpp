@@ -192,13 +192,13 @@ void wrapWord(Board& b) {
 
 Next handleKey(Board& b, const KeyPress& key) {
   InputState& in = b.in;
-  if (key.extended && key.scan == keys::AltF10) exitBoard(b);
+  if (key.localScan == keys::AltF10) exitBoard(b);
   int c = key.code;
   if (!in.singleKey) {
     if (std::optional<Next> next = lineKey(b, key, c)) return *next;
   }
-  if (key.extended && key.scan >= keys::F1 && key.scan <= keys::F10) {
-    sysopKey(b, key.scan);
+  if (key.localScan >= keys::F1 && key.localScan <= keys::F10) {
+    sysopKey(b, key.localScan);
     return Next::leave;
   }
   if (c == 13) return Next::finish;

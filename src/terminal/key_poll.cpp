@@ -40,14 +40,19 @@ KeyPress localKey(Board& b) {
 }  // namespace
 
 KeyPress takeKey(Board& b, KeyOrder order) {
+  KeyPress caller;
+  KeyPress local;
   if (order == KeyOrder::callerFirst) {
-    KeyPress caller = callerKey(b);
-    KeyPress local = localKey(b);
-    return caller.present() ? caller : local;
+    caller = callerKey(b);
+    local = localKey(b);
+  } else {
+    local = localKey(b);
+    caller = callerKey(b);
   }
-  KeyPress local = localKey(b);
-  KeyPress caller = callerKey(b);
-  return local.present() ? local : caller;
+  const bool callerWins = order == KeyOrder::callerFirst ? caller.present() : !local.present();
+  KeyPress key = callerWins ? caller : local;
+  if (local.extended) key.localScan = local.scan;
+  return key;
 }
 
 bool tickClock(Board& b) {

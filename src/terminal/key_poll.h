@@ -9,6 +9,9 @@ struct KeyPress {
   bool fromCaller = false;
   bool extended = false;   // a local extended key (code 0); scan holds its scan code
   int scan = 0;
+  // The scan code of an extended key the local keyboard gave in this pass, also when the caller's
+  // byte is the key: a busy line must not swallow the sysop's function keys. 0 when there was none.
+  int localScan = 0;
   bool present() const { return code >= 0; }
 };
 

@@ -17,7 +17,7 @@ void askYesNo(Board& b) {
   in.lastKeySeconds = b.time.elapsedSeconds;
   for (;;) {
     KeyPress key = takeKey(b);
-    if (key.extended) sysopKey(b, key.scan);
+    if (key.localScan != 0) sysopKey(b, key.localScan);
     checkLine(b);
     checkCarrier(b);
     if (!in.carrierUp) throw HangUp{};

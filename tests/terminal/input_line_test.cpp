@@ -228,6 +228,17 @@ TEST_F(TerminalTest, CallersCharacterWinsWhenBothSidesTypeAtOnce) {
   EXPECT_FALSE(sim.console().keyWaiting());
 }
 
+TEST_F(TerminalTest, SysopKeysAreNotLostToACallerTypingAtTheSameMoment) {
+  connectCaller();
+  sim.line().callerTypes("y");
+  sim.console().pressExtended(keys::F9);
+  EXPECT_THROW(inputLine(b), HangUp);
+  EXPECT_EQ(callerText().find("KEY TIMEOUT"), std::string::npos);
+  sim.line().callerTypes("y");
+  sim.console().pressExtended(keys::AltF10);
+  EXPECT_THROW(inputLine(b), ExitBoard);
+}
+
 TEST_F(TerminalTest, LocalKeysAreEchoedToTheCaller) {
   connectCaller();
   sim.console().press("hi\r");

@@ -62,6 +62,17 @@ TEST_F(TerminalTest, YesNoWithoutCarrierHangsUp) {
   connectCaller();
   sim.clock().scheduleIn(3, [this] { sim.line().dropCarrier(); });
   EXPECT_THROW(askYesNo(b), HangUp);
+  EXPECT_EQ(callerText().find("KEY TIMEOUT"), std::string::npos);
+}
+
+TEST_F(TerminalTest, F9AtAYesNoQuestionHangsUpWhileTheCallerTypes) {
+  connectCaller();
+  sim.clock().scheduleIn(1, [this] {
+    sim.line().callerTypes("q");
+    sim.console().pressExtended(keys::F9);
+  });
+  EXPECT_THROW(askYesNo(b), HangUp);
+  EXPECT_EQ(callerText().find("KEY TIMEOUT"), std::string::npos);
 }
 
 }  // namespace
