@@ -13,6 +13,9 @@ class Console {
   virtual void write(std::string_view bytes) = 0;  // goes through the screen grid's ANSI interpreter
   virtual void beep() = 0;                          // the local speaker
   virtual ScreenGrid& screen() = 0;
+  // The hardware cursor: hidden, as the board draws its own block cursor, except where a screen
+  // (the full-screen editor) shows it.
+  virtual void showCursor(bool visible) { (void)visible; }
 };
 
 }  // namespace orva

@@ -23,7 +23,7 @@ TerminalConsole::TerminalConsole(int inputFd, int outputFd) : in_(inputFd), out_
   sigemptyset(&winch);
   sigaddset(&winch, SIGWINCH);
   if (::sigprocmask(SIG_BLOCK, &winch, nullptr) == 0) resized_ = ::signalfd(-1, &winch, SFD_NONBLOCK | SFD_CLOEXEC);
-  writeAll(out_, painter_.paint(grid_));
+  writeAll(out_, "\x1b[?25l" + painter_.paint(grid_));
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -32,7 +32,12 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::repaintAll() {
   painter_.invalidate();
-  writeAll(out_, "\x1b[0m\x1b[2J" + painter_.paint(grid_));
+  writeAll(out_, std::string("\x1b[0m\x1b[2J") + (cursorVisible_ ? "\x1b[?25h" : "\x1b[?25l") + painter_.paint(grid_));
+}
+
+void TerminalConsole::showCursor(bool visible) {
+  cursorVisible_ = visible;
+  writeAll(out_, visible ? "\x1b[?25h" : "\x1b[?25l");
 }
 
 void TerminalConsole::readAvailable() {

@@ -21,6 +21,7 @@ class TerminalConsole : public LinuxConsole {
   void write(std::string_view bytes) override;
   void beep() override;
   ScreenGrid& screen() override { return grid_; }
+  void showCursor(bool visible) override;
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
@@ -45,6 +46,7 @@ class TerminalConsole : public LinuxConsole {
   ScreenGrid grid_;
   ScreenPainter painter_;
   int bellsRung_ = 0;
+  bool cursorVisible_ = false;
 };
 
 }  // namespace orva

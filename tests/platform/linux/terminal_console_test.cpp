@@ -90,6 +90,10 @@ TEST_F(TerminalConsoleOnPty, ScreenPaintedInUnicodeWithColours) {
   EXPECT_EQ(shown(), "\x1b[10;1H");  // nothing changed but the cursor
   console.write("\a");
   EXPECT_EQ(shown(), "\a");
+  console.showCursor(true);
+  EXPECT_EQ(shown(), "\x1b[?25h");
+  console.showCursor(false);
+  EXPECT_EQ(shown(), "\x1b[?25l");
 }
 
 TEST_F(TerminalConsoleOnPty, ProgramGetsTheSysopsModeAndTheScreenComesBack) {
