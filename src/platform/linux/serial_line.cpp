@@ -11,27 +11,12 @@
 #include <cstring>
 
 #include "platform/dos_error.h"
+#include "platform/linux/line_speed.h"
 #include "platform/shell.h"
 
 namespace orva {
 
 namespace {
-
-speed_t speedFor(int bitsPerSecond) {
-  switch (bitsPerSecond) {
-    case 300: return B300;
-    case 600: return B600;
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    default: return B0;
-  }
-}
 
 [[noreturn]] void deviceFailure(const std::string& path, const char* what) {
   throw DosError(dosErrors::deviceIo, path + ": " + what + ": " + std::strerror(errno));
@@ -49,9 +34,8 @@ SerialLine::~SerialLine() { close(); }
 
 void SerialLine::open(const LineSettings& settings) {
   close();
-  speed_t speed = speedFor(settings.speed);
-  if (speed == B0)
-    throw DosError(dosErrors::deviceIo, path_ + ": speed " + std::to_string(settings.speed) + " not supported");
+  if (settings.speed < 50 || settings.speed > 4000000)
+    throw DosError(dosErrors::deviceIo, path_ + ": no such speed " + std::to_string(settings.speed));
   int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
@@ -74,9 +58,7 @@ void SerialLine::open(const LineSettings& settings) {
   if (settings.rtsCts) mode.c_cflag |= CRTSCTS;
   mode.c_cc[VMIN] = 0;
   mode.c_cc[VTIME] = 0;
-  ::cfsetispeed(&mode, speed);
-  ::cfsetospeed(&mode, speed);
-  if (::tcsetattr(fd, TCSANOW, &mode) != 0) {
+  if (::tcsetattr(fd, TCSANOW, &mode) != 0 || !setLineSpeed(fd, settings.speed)) {
     ::close(fd);
     deviceFailure(path_, "cannot set line mode");
   }

@@ -66,6 +66,15 @@ TEST_F(SerialLineOnPty, BytesBothWays) {
   EXPECT_THROW(line.write("x"), DosError);
 }
 
+TEST_F(SerialLineOnPty, SpeedsBeyondTheStandardOnes) {
+  for (int speed : {300, 14400, 115200}) {
+    SerialLine line(path_, shell_);
+    line.open(LineSettings{speed, false, ""});
+    line.write("x");
+    EXPECT_EQ(readModem(1), "x") << speed;
+  }
+}
+
 TEST_F(SerialLineOnPty, ProgramRunsWithTheDeviceAsItsStreams) {
   SerialLine line(path_, shell_);
   line.open(LineSettings{2400, false, ""});
@@ -80,7 +89,7 @@ TEST(SerialLine, OpenFailures) {
     int speed, number;
   };
   for (const Case& c : {Case{"/dev/no-such-serial-device", 2400, 53}, Case{"/no-such-dir/ttyS0", 2400, 76},
-                        Case{"/dev/null", 2400, 57}, Case{"/dev/null", 14400, 57}}) {
+                        Case{"/dev/null", 2400, 57}, Case{"/dev/null", 0, 57}}) {
     Shell shell;
     SerialLine line(c.path, shell);
     try {
