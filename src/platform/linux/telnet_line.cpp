@@ -32,21 +32,21 @@ bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == E
 
 }  // namespace
 
-TelnetSpec parseTelnetSpec(const std::string& spec) {
+TelnetEndpoint parseTelnetEndpoint(const std::string& text) {
   const std::string prefix = "telnet:";
-  if (spec.compare(0, prefix.size(), prefix) != 0) deviceError("not a telnet line: " + spec);
-  std::string rest = spec.substr(prefix.size());
-  TelnetSpec result;
+  if (text.compare(0, prefix.size(), prefix) != 0) deviceError("not a telnet line: " + text);
+  std::string rest = text.substr(prefix.size());
+  TelnetEndpoint result;
   std::size_t hostEnd;
   if (!rest.empty() && rest[0] == '[') {
     std::size_t close = rest.find(']');
-    if (close == std::string::npos) deviceError("bad telnet host: " + spec);
+    if (close == std::string::npos) deviceError("bad telnet host: " + text);
     result.host = rest.substr(1, close - 1);
     hostEnd = close + 1;
-    if (hostEnd >= rest.size() || rest[hostEnd] != ':') deviceError("no telnet port: " + spec);
+    if (hostEnd >= rest.size() || rest[hostEnd] != ':') deviceError("no telnet port: " + text);
   } else {
     hostEnd = rest.find(':');
-    if (hostEnd == std::string::npos) deviceError("no telnet port: " + spec);
+    if (hostEnd == std::string::npos) deviceError("no telnet port: " + text);
     result.host = rest.substr(0, hostEnd);
   }
   std::size_t portEnd = rest.find(':', hostEnd + 1);
@@ -55,18 +55,18 @@ TelnetSpec parseTelnetSpec(const std::string& spec) {
   bool digits = !result.port.empty() && result.port.size() <= 5 &&
                 std::all_of(result.port.begin(), result.port.end(),
                             [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || std::stoi(result.port) > 65535) deviceError("bad telnet port: " + spec);
+  if (!digits || std::stoi(result.port) > 65535) deviceError("bad telnet port: " + text);
   if (portEnd != std::string::npos && portEnd + 1 < rest.size())
     result.connectText = rest.substr(portEnd + 1);
   return result;
 }
 
-std::unique_ptr<Line> makeTelnetLine(const std::string& spec, Clock& clock, Shell* shell) {
-  return std::make_unique<TelnetLine>(parseTelnetSpec(spec), clock, shell);
+std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell) {
+  return std::make_unique<TelnetLine>(parseTelnetEndpoint(text), clock, shell);
 }
 
-TelnetLine::TelnetLine(TelnetSpec spec, Clock& clock, Shell* shell)
-    : spec_(std::move(spec)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(spec_.connectText) {}
+TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell)
+    : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText) {}
 
 TelnetLine::~TelnetLine() = default;
 
@@ -76,9 +76,9 @@ void TelnetLine::listen() {
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_PASSIVE;
   addrinfo* found = nullptr;
-  const char* host = spec_.host.empty() ? nullptr : spec_.host.c_str();
-  if (int rc = getaddrinfo(host, spec_.port.c_str(), &hints, &found); rc != 0)
-    deviceError("telnet line " + spec_.host + ": " + gai_strerror(rc));
+  const char* host = endpoint_.host.empty() ? nullptr : endpoint_.host.c_str();
+  if (int rc = getaddrinfo(host, endpoint_.port.c_str(), &hints, &found); rc != 0)
+    deviceError("telnet line " + endpoint_.host + ": " + gai_strerror(rc));
   std::string failure = "no address";
   for (addrinfo* a = found; a && !listener_; a = a->ai_next) {
     UniqueFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -90,7 +90,7 @@ void TelnetLine::listen() {
       failure = std::strerror(errno);
   }
   freeaddrinfo(found);
-  if (!listener_) deviceError("telnet line " + spec_.host + ":" + spec_.port + ": " + failure);
+  if (!listener_) deviceError("telnet line " + endpoint_.host + ":" + endpoint_.port + ": " + failure);
 }
 
 int TelnetLine::port() const {

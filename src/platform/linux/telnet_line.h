@@ -16,16 +16,16 @@ namespace orva {
 
 // "telnet:HOST:PORT[:CONNECT-TEXT]"; an empty host listens on every address, "[::1]" names an
 // IPv6 one, and the connect text runs to the end (it may hold colons).
-struct TelnetSpec {
+struct TelnetEndpoint {
   std::string host;
   std::string port;
   std::string connectText = "CONNECT 14400";
 };
-TelnetSpec parseTelnetSpec(const std::string& spec);   // DosError 57 when it is not one
+TelnetEndpoint parseTelnetEndpoint(const std::string& text);   // DosError 57 when it is not one
 
 // Programs run on the line go through shell when given (the platform's, so that the console steps
 // aside), else through a plain one.
-std::unique_ptr<Line> makeTelnetLine(const std::string& spec, Clock& clock, Shell* shell = nullptr);
+std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell = nullptr);
 
 // The built-in telnet line: a TCP listener with a Hayes modem in front of it. Callers ring the
 // board, the board answers with ATA; one call at a time, later callers hear BUSY. Nothing here
@@ -33,10 +33,10 @@ std::unique_ptr<Line> makeTelnetLine(const std::string& spec, Clock& clock, Shel
 // reports one of its descriptors.
 class TelnetLine : public Line, public PollSource {
  public:
-  TelnetLine(TelnetSpec spec, Clock& clock, Shell* shell = nullptr);
+  TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell = nullptr);
   ~TelnetLine() override;
 
-  int port() const;   // the bound port once open (a spec port of 0 picks a free one)
+  int port() const;   // the bound port once open (a port of 0 picks a free one)
 
   void open(const LineSettings& settings) override;
   void close() override;
@@ -78,7 +78,7 @@ class TelnetLine : public Line, public PollSource {
   void relayProgramOutput(int fd, bool& open);
   double boardTime();
 
-  TelnetSpec spec_;
+  TelnetEndpoint endpoint_;
   Clock& clock_;
   Shell plainShell_;
   Shell& shell_;

@@ -78,7 +78,7 @@ class TestCaller {
 
 class TelnetLineTest : public ::testing::Test {
  protected:
-  explicit TelnetLineTest(const std::string& spec = "telnet:127.0.0.1:0") : line(parseTelnetSpec(spec), clock) {}
+  explicit TelnetLineTest(const std::string& text = "telnet:127.0.0.1:0") : line(parseTelnetEndpoint(text), clock) {}
   void SetUp() override {
     line.open(LineSettings{});
     ASSERT_GT(line.port(), 0);

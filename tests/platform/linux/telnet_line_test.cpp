@@ -10,9 +10,9 @@
 namespace orva {
 namespace {
 
-TEST(TelnetSpec, ParseTable) {
+TEST(TelnetEndpoint, ParseTable) {
   struct Case {
-    const char* spec;
+    const char* text;
     const char* host;
     const char* port;
     const char* connectText;
@@ -22,15 +22,15 @@ TEST(TelnetSpec, ParseTable) {
                         Case{"telnet:localhost:0:CONNECT 9600", "localhost", "0", "CONNECT 9600"},
                         Case{"telnet:[::1]:2323:CONNECT 2400/ARQ: V42", "::1", "2323", "CONNECT 2400/ARQ: V42"},
                         Case{"telnet:h:2323:", "h", "2323", "CONNECT 14400"}}) {
-    TelnetSpec s = parseTelnetSpec(c.spec);
-    EXPECT_EQ(s.host, c.host) << c.spec;
-    EXPECT_EQ(s.port, c.port) << c.spec;
-    EXPECT_EQ(s.connectText, c.connectText) << c.spec;
+    TelnetEndpoint s = parseTelnetEndpoint(c.text);
+    EXPECT_EQ(s.host, c.host) << c.text;
+    EXPECT_EQ(s.port, c.port) << c.text;
+    EXPECT_EQ(s.connectText, c.connectText) << c.text;
   }
   for (const char* bad : {"/dev/ttyS0", "telnet:", "telnet:host", "telnet:host:", "telnet:h:http", "telnet:h:70000",
                           "telnet:[::1:23", "telnet:[::1]23"}) {
     try {
-      parseTelnetSpec(bad);
+      parseTelnetEndpoint(bad);
       ADD_FAILURE() << bad;
     } catch (const DosError& e) {
       EXPECT_EQ(e.number, dosErrors::deviceIo) << bad;
@@ -255,7 +255,7 @@ TEST_F(TelnetLineTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning) {
 }
 
 TEST_F(TelnetLineTest, TakenPortFailsWithDeviceError) {
-  TelnetLine other(parseTelnetSpec("telnet:127.0.0.1:" + std::to_string(line.port())), clock);
+  TelnetLine other(parseTelnetEndpoint("telnet:127.0.0.1:" + std::to_string(line.port())), clock);
   try {
     other.open(LineSettings{});
     ADD_FAILURE() << "bound a port in use";
