@@ -1,0 +1,99 @@
+// A caller on the real program's telnet line runs the starter board's door.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "startup/telnet_board.h"
+#include "users/password.h"
+#include "users/user_index.h"
+#include "users/user_record.h"
+
+#ifdef ORVANET_BINARY
+namespace orva {
+namespace {
+
+using testing::ansiQuestion;
+using testing::Caller;
+using testing::RunningBoard;
+
+void addAda(const std::filesystem::path& home) {
+  UserRecord ada;
+  const std::string lines[] = {"Ada Lovelace", "Pc", "New York", "NY", "10001", "212", "555-1234", hashPassword("SECRET"),
+                               "AB12", "AB", "12-20-26", "4", "2", "9", "0", "0", "0"};
+  for (int i = 1; i <= userTextLines; ++i) ada.fields[static_cast<std::size_t>(i)] = lines[i - 1];
+  std::string bytes = *formatUserRecord(ada);
+  bytes.resize(userRecordLength, ' ');
+  std::ofstream(home / "USERFILE.DAT", std::ios::binary) << bytes;
+  std::ofstream(home / "USERFILE.KEY", std::ios::binary) << buildUserIndex(bytes);
+}
+
+// A yes/no question empties the input before it waits, so a key that arrives with the question can
+// be lost: the caller presses it again until the answer shows, as a caller would.
+bool answerNo(Caller& caller, const std::string& question) {
+  if (!caller.waitFor(question)) return false;
+  const std::size_t asked = caller.received().rfind(question);
+  for (int tries = 0; tries < 10; ++tries) {
+    caller.type("N");
+    if (caller.waitFor("No\r\n", asked, std::chrono::seconds(2))) return true;
+  }
+  return false;
+}
+
+// Logs on and opens the HELLO door; true once the door asks for its line.
+bool openHello(Caller& caller) {
+  if (!answerNo(caller, ansiQuestion)) return false;
+  if (!caller.waitFor("Please enter your name: ")) return false;
+  caller.type("ada lovelace;secret\r");
+  if (!answerNo(caller, "Display User and System Stats (Y/n)? ")) return false;
+  if (!caller.waitFor("MAIN MENU: ")) return false;
+  caller.type("D");
+  if (!caller.waitFor("DOOR MENU: ")) return false;
+  caller.type("hello\r");
+  return caller.waitFor("Type a line and press ENTER: ");
+}
+
+TEST(DoorOverTelnet, CallerTypesALineTheDoorEchoesAndTheDoorMenuComesBack) {
+  RunningBoard board(addAda);
+  Caller caller(board.port());
+  ASSERT_TRUE(caller.connected());
+  ASSERT_TRUE(openHello(caller)) << caller.received();
+  EXPECT_NE(caller.received().find("Hello, Ada Lovelace! Welcome to the HELLO door."), std::string::npos);
+  caller.type("hi there\r");
+  ASSERT_TRUE(caller.waitFor("You typed: hi there\r\n")) << caller.received();
+  const std::size_t doorEnded = caller.received().find("Back to the board...");
+  ASSERT_NE(doorEnded, std::string::npos) << caller.received();
+  ASSERT_TRUE(caller.waitFor("DOOR MENU: ", doorEnded)) << caller.received();
+  caller.type("q\r");
+  ASSERT_TRUE(caller.waitFor("MAIN MENU: ", doorEnded)) << caller.received();
+  caller.type("G");
+  ASSERT_TRUE(caller.waitFor("(N/y/abort)? ", doorEnded)) << caller.received();
+  ASSERT_TRUE(answerNo(caller, "(N/y/abort)? ")) << caller.received();
+  EXPECT_TRUE(caller.waitForClose()) << caller.received();
+  EXPECT_NE(caller.received().find("Come back soon!", doorEnded), std::string::npos) << caller.received();
+  EXPECT_TRUE(board.running());
+}
+
+// A door waiting for a key would otherwise hold the line until its own time-out.
+TEST(DoorOverTelnet, CallerWhoHangsUpInADoorFreesTheLine) {
+  RunningBoard board(addAda);
+  {
+    Caller caller(board.port());
+    ASSERT_TRUE(caller.connected());
+    ASSERT_TRUE(openHello(caller)) << caller.received();
+  }
+  bool answered = false;
+  std::string heard;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!answered && std::chrono::steady_clock::now() < deadline) {
+    Caller next(board.port());
+    ASSERT_TRUE(next.connected());
+    answered = next.waitFor(ansiQuestion);
+    heard = next.received();
+  }
+  EXPECT_TRUE(answered) << heard;
+  EXPECT_TRUE(board.running());
+}
+
+}  // namespace
+}  // namespace orva
+#endif

@@ -1,0 +1,177 @@
+#pragma once
+// The real program on its built-in telnet line, and callers who reach it over TCP as a sysop's
+// callers would. Only for builds that know where the program is (ORVANET_BINARY).
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef ORVANET_BINARY
+extern char** environ;
+
+namespace orva::testing {
+
+using WallClock = std::chrono::steady_clock;
+
+inline constexpr auto patience = std::chrono::seconds(30);
+inline const std::string ansiQuestion = "Would you like Ansi Color/Graphics (ENTER=No)? ";
+
+inline int freePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+// One TCP caller. Everything received is kept, telnet negotiation and all.
+class Caller {
+ public:
+  explicit Caller(int port) {
+    const auto deadline = WallClock::now() + patience;
+    while (WallClock::now() < deadline) {
+      fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(static_cast<uint16_t>(port));
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return;
+      ::close(fd_);
+      fd_ = -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~Caller() { hangUp(); }
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+
+  bool connected() const { return fd_ >= 0; }
+  const std::string& received() const { return received_; }
+  bool closedByBoard() const { return closed_; }
+
+  // Reads until the text has arrived (true) or the board closed the connection or time ran out.
+  bool waitFor(const std::string& text, std::chrono::seconds limit = patience) { return waitFor(text, 0, limit); }
+  // The same for text that arrives at or after the offset into received().
+  bool waitFor(const std::string& text, std::size_t from, std::chrono::seconds limit = patience) {
+    const auto deadline = WallClock::now() + limit;
+    while (received_.find(text, from) == std::string::npos) {
+      if (closed_ || !readSome(deadline)) return received_.find(text, from) != std::string::npos;
+    }
+    return true;
+  }
+  // Reads until the board closes the connection (true) or time runs out.
+  bool waitForClose(std::chrono::seconds limit = patience) {
+    const auto deadline = WallClock::now() + limit;
+    while (!closed_ && readSome(deadline)) {
+    }
+    return closed_;
+  }
+  void type(const std::string& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
+  void hangUp() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  bool readSome(WallClock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - WallClock::now()).count();
+    if (left <= 0 || fd_ < 0) return false;
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+    char buffer[4096];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n <= 0) {
+      closed_ = true;
+      return false;
+    }
+    received_.append(buffer, static_cast<size_t>(n));
+    return true;
+  }
+
+  int fd_ = -1;
+  std::string received_;
+  bool closed_ = false;
+};
+
+// The program in a scratch copy of the starter board, COM1 being the telnet line on a free port.
+// prepare may put files into the board's directory before the program starts.
+class RunningBoard {
+ public:
+  explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {}) {
+    static int boards = 0;
+    home_ = std::filesystem::temp_directory_path() /
+            ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
+    std::filesystem::remove_all(home_);
+    std::filesystem::copy(std::filesystem::path(ORVANET_SOURCE_DIR) / "starter-board", home_, std::filesystem::copy_options::recursive);
+    if (prepare) prepare(home_);
+    port_ = freePort();
+    const std::string com1 = "telnet:127.0.0.1:" + std::to_string(port_);
+    const std::string screen = (home_ / "screen.out").string();
+    // Everything the child needs is made before the fork.
+    std::vector<std::string> environment = {"ORVANET_COM1=" + com1, "ORVANET_CLOCK_RATE=20"};
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string entry = *e;
+      if (entry.rfind("ORVANET_", 0) != 0) environment.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(ORVANET_BINARY), nullptr};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int in = ::open("/dev/null", O_RDONLY);
+      const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(in, 0);
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      if (::chdir(home_.c_str()) != 0) ::_exit(127);
+      ::execve(ORVANET_BINARY, argv, envp.data());
+      ::_exit(127);
+    }
+  }
+  ~RunningBoard() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      const auto deadline = WallClock::now() + std::chrono::seconds(5);
+      while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (WallClock::now() > deadline) {
+          ::kill(pid_, SIGKILL);
+          ::waitpid(pid_, nullptr, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+  }
+  RunningBoard(const RunningBoard&) = delete;
+  RunningBoard& operator=(const RunningBoard&) = delete;
+
+  int port() const { return port_; }
+  bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  std::filesystem::path home_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+}  // namespace orva::testing
+#endif
