@@ -1,3 +1,4 @@
+#include "menus/information.h"
 #include "menus/main_menu.h"
 #include "startup/board.h"
 #include "startup/error_trap.h"
@@ -31,7 +32,11 @@ void offerStatistics(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, 2) + "Display User and System Stats" + b.out.yesDefaultTail);
   b.in.defaultYes = true;
   askYesNo(b);
-  // The statistics display arrives with the information commands; until then Yes shows nothing.
+  if (!b.in.answerYes) return;
+  showStatistics(b);
+  // The page stays on the screen until the caller goes on.
+  b.display.pageLineCount = b.display.pageLength;
+  pagePause(b);
 }
 
 // The bulletin's first line carries its date at characters 26 to 33 (the sysop's write-file header).

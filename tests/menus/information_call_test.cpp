@@ -49,6 +49,27 @@ TEST(StatisticsPage, CallersValuesBesideTheSystemsOnesWithThePrivileges) {
   EXPECT_THAT(page, Not(HasSubstr("Sysop Access.")));
 }
 
+TEST(StatisticsPage, OfferedAtLogonAndHeldAtTheMorePrompt) {
+  SimCall call{"starter-board"};
+  call.writeFile("STATUS.LOG", statusLog);
+  call.startAt("2026-12-22T20:15:00");
+  testing::addAccounts(call, {testing::account("Ada Lovelace", hashPassword("SECRET"))});
+  call.connect("CONNECT 2400")
+      .when(testing::ansiQuestion).type("N")
+      .when("Please enter your name: ").type("ada lovelace;secret\r")
+      .when("Display User and System Stats (Y/n)? ").type("\r")
+      .when("-- More: ENTER goes on, SPACE stops --").type("\r");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
+  const std::string page = after(call.callerText(), "Display User and System Stats (Y/n)? Yes\r\n");
+  EXPECT_THAT(page, HasSubstr("Your User Stats: "));
+  EXPECT_THAT(page, HasSubstr("Transfer Section Access.\r\n-- More: ENTER goes on, SPACE stops --"));
+  // The logon counted the call before the page was shown.
+  EXPECT_THAT(page, HasSubstr("Total Calls: 41\r\n"));
+  EXPECT_THAT(after(page, "-- More:"), HasSubstr("Opening Bulletin"));
+}
+
 TEST(StatisticsPage, InColourTheColumnsAreYellowAndCyan) {
   SimCall call{"starter-board"};
   call.writeFile("STATUS.LOG", statusLog);
