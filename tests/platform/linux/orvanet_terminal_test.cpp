@@ -1,0 +1,112 @@
+// The program on a terminal of its own (a pty): raw while it runs, the sysop's mode back however it ends.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/sim/temp_directory.h"
+
+#ifdef ORVANET_BINARY
+extern char** environ;
+
+namespace orva {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+constexpr auto patience = std::chrono::seconds(30);
+
+class OrvanetOnATerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_.copyFrom("starter-board");
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+      if (std::string(*e).rfind("ORVANET_", 0) != 0) environment.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char* const argv[] = {const_cast<char*>(ORVANET_BINARY), const_cast<char*>("L"), nullptr};
+    pid_ = ::forkpty(&terminal_, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      if (::chdir(home_.path().c_str()) != 0) ::_exit(127);
+      ::execve(ORVANET_BINARY, argv, envp.data());
+      ::_exit(127);
+    }
+  }
+  void TearDown() override {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (terminal_ >= 0) ::close(terminal_);
+  }
+  // Reads the terminal until text has appeared in it.
+  bool seen(const std::string& text) {
+    auto deadline = WallClock::now() + patience;
+    while (screen_.find(text) == std::string::npos) {
+      if (WallClock::now() > deadline) return false;
+      pollfd p{terminal_, POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buffer[4096];
+      ssize_t n = ::read(terminal_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      screen_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  int waitForExit() {
+    int status = -1;
+    auto deadline = WallClock::now() + patience;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+      if (WallClock::now() > deadline) return -1;
+      seen("\x01never");  // keeps reading so the program is never stuck writing
+    }
+    exited_ = true;
+    return status;
+  }
+  bool terminalRestored() {
+    termios mode{};
+    return ::tcgetattr(terminal_, &mode) == 0 && (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO);
+  }
+
+  TempDirectory home_;
+  int terminal_ = -1;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  std::string screen_;
+};
+
+TEST_F(OrvanetOnATerminal, AltF10EndsTheBoardAndGivesTheTerminalBack) {
+  ASSERT_TRUE(seen("Waiting for User")) << screen_;
+  termios during{};
+  ASSERT_EQ(::tcgetattr(terminal_, &during), 0);
+  EXPECT_FALSE(during.c_lflag & ICANON);
+  const std::string altF10 = "\x1b[21;3~";
+  ASSERT_EQ(::write(terminal_, altF10.data(), altF10.size()), static_cast<ssize_t>(altF10.size()));
+  int status = waitForExit();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(screen_.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(terminalRestored());
+}
+
+TEST_F(OrvanetOnATerminal, TerminatedBoardGivesTheTerminalBackToo) {
+  ASSERT_TRUE(seen("Waiting for User")) << screen_;
+  ::kill(pid_, SIGTERM);
+  int status = waitForExit();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(terminalRestored());
+}
+
+}  // namespace
+}  // namespace orva
+#endif
