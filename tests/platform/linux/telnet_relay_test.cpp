@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/linux/attached_program.h"
 #include "platform/shell.h"
 #include "telnet_harness.h"
 
@@ -74,6 +75,75 @@ TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
   std::size_t dump = got.find(" ff 0d 00\n");
   ASSERT_NE(dump, std::string::npos) << got;
   EXPECT_EQ(got.substr(dump + 10, 7), "\xff\xff\r\0end"s) << "then maybe the return to text mode";
+}
+
+// The caller's end of a transfer: a program on this side whose bytes cross the connection with the
+// telnet escaping a real client would do. Returns the program's exit status.
+int runAtTheCallersEnd(TestCaller& caller, const std::string& command, const fs::path& dir) {
+  Shell shell;
+  AttachedProgram program(shell, command, dir.string());
+  TelnetCodec codec;
+  std::string agree;
+  codec.askLocal(telnet::binary, true, agree);
+  codec.askRemote(telnet::binary, true, agree);
+  codec.setTransparent(true);
+  std::string toBoard = agree, toProgram;
+  bool programOpen = true, boardOpen = true;
+  while (!program.reap() || (programOpen && !toBoard.empty())) {
+    pollfd fds[3] = {{boardOpen ? caller.fd() : -1, static_cast<short>(POLLIN | (toBoard.empty() ? 0 : POLLOUT)), 0},
+                     {programOpen ? program.stdio() : -1,
+                      static_cast<short>(POLLIN | (toProgram.empty() ? 0 : POLLOUT)), 0},
+                     {program.exitDescriptor(), POLLIN, 0}};
+    ::poll(fds, 3, 100);
+    char buffer[4096];
+    ssize_t n;
+    while (boardOpen && (n = ::recv(caller.fd(), buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
+      if (n < 0) break;
+      codec.decode(std::string_view(buffer, n), toProgram, toBoard);
+    }
+    while (programOpen && (n = ::recv(program.stdio(), buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
+      if (n < 0) break;
+      toBoard += TelnetCodec::escape(std::string_view(buffer, n));
+    }
+    if (n == 0) programOpen = false;
+    if (!toBoard.empty() && (n = ::send(caller.fd(), toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
+      toBoard.erase(0, n);
+    if (!toProgram.empty() &&
+        (n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
+      toProgram.erase(0, n);
+  }
+  return program.status();
+}
+
+TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
+  if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
+  std::string data;
+  for (int i = 0; i < 200000; ++i) data += static_cast<char>((i * 7919 + i / 256) % 256);
+  data += std::string(3000, '\xff') + "\r\0\r\n"s;
+  fs::create_directories(dir / "board");
+  fs::create_directories(dir / "caller");
+  std::ofstream(dir / "board" / "DATA.BIN", std::ios::binary) << data;
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  TestCaller caller(line.port());
+  answer(caller);
+  int callerStatus = -1;
+  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller, "rz -b -y", dir / "caller"); });
+  EXPECT_EQ(line.runAttached("sz -b DATA.BIN", (dir / "board").string()), 0);
+  download.join();
+  EXPECT_EQ(callerStatus, 0);
+  EXPECT_TRUE(read(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
+
+  fs::remove(dir / "board" / "DATA.BIN");
+  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller, "sz -b DATA.BIN", dir / "caller"); });
+  EXPECT_EQ(line.runAttached("rz -b -y", (dir / "board").string()), 0);
+  upload.join();
+  EXPECT_EQ(callerStatus, 0);
+  EXPECT_TRUE(read(dir / "board" / "DATA.BIN") == data) << "upload arrived changed";
+  EXPECT_TRUE(carrier());
 }
 
 TEST_F(TelnetRelay, ExitStatusSearchPathAndDescriptors) {
