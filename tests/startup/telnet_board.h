@@ -83,6 +83,20 @@ class Caller {
     return closed_;
   }
   void type(const std::string& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
+  // A prompt empties the input before it reads, so keys that arrive before that are lost: they are typed
+  // again until the board echoes something (a bell after the prompt is no echo). False when it never does.
+  bool typeUntilEchoed(const std::string& bytes) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::size_t before = received_.size();
+      type(bytes);
+      const auto deadline = WallClock::now() + std::chrono::seconds(2);
+      auto echoed = [&] { return received_.find_first_not_of('\a', before) != std::string::npos; };
+      while (!echoed() && !closed_ && readSome(deadline)) {
+      }
+      if (echoed()) return true;
+    }
+    return false;
+  }
   void hangUp() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -165,6 +179,7 @@ class RunningBoard {
   RunningBoard& operator=(const RunningBoard&) = delete;
 
   int port() const { return port_; }
+  const std::filesystem::path& home() const { return home_; }
   bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
  private:
