@@ -3,12 +3,6 @@
 
 namespace orva {
 
-std::string upperCased(std::string commandLine) {
-  for (char& c : commandLine)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return commandLine;
-}
-
 int commandLineComPort(const std::string& commandLine, int configuredPort) {
   const std::string line = upperCased(commandLine);
   if (line.find('L') != std::string::npos) return 0;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "startup/numeric_value.h"
+#include "terminal/letter_case.h"
 
 namespace orva {
 
@@ -205,11 +206,6 @@ void fit(std::string& label, std::size_t width) {
   label += ": ";
 }
 
-void upperCase(std::string& text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
 // The values the board takes from the file alone, in the order the board has always derived them.
 void derive(Config& c, const LabelCounts& given) {
   c.comPort = wholeValue(c.entry(1));
@@ -224,7 +220,7 @@ void derive(Config& c, const LabelCounts& given) {
   for (int i = 1; i <= given.userFields; ++i) fit(c.userFieldDefs[index(i)].label, 10);
   for (int i = 1; i <= given.uploadFields; ++i) fit(c.uploadFieldDefs[index(i)].label, 11);
   for (int i = 1; i <= given.statusLabels; ++i) fit(c.statusLabels[index(i)], 11);
-  for (int n = 25; n <= 32; ++n) upperCase(c.entry(n));
+  for (int n = 25; n <= 32; ++n) c.entry(n) = upperCased(c.entry(n));
   c.pagerAlarm = c.entry(26).find("ON") != std::string::npos;
   c.localAnsi = c.entry(27).find("ON") != std::string::npos;
   c.transferOpen = c.entry(28).find('Y') != std::string::npos;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "platform/platform.h"
+#include "terminal/letter_case.h"
 
 namespace orva {
 struct Board;
@@ -17,6 +18,5 @@ int runBoard(Platform& platform, const std::string& commandLine);
 // The COM port a command line selects: "L" anywhere (any case) means local mode, 0; otherwise its
 // numeric value when that is positive; otherwise the configured port.
 int commandLineComPort(const std::string& commandLine, int configuredPort);
-std::string upperCased(std::string commandLine);
 
 }  // namespace orva

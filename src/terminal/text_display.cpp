@@ -8,6 +8,7 @@
 #include "startup/error_trap.h"
 #include "startup/modem.h"
 #include "terminal/input.h"
+#include "terminal/letter_case.h"
 #include "terminal/output.h"
 #include "platform/dos_error.h"
 
@@ -27,9 +28,7 @@ void showTextFile(Board& b) {
   d.pageLineCount = 1;
   d.outputAborted = false;
   b.lastError = 0;
-  for (char& c : d.displayFile) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  d.displayFile = upperCased(d.displayFile);
   printLine(b, b.out.colours[6]);
   std::vector<std::string> lines;
   bool opened = guarded(b, [&] { lines = b.files().readLines(d.displayFile); });
