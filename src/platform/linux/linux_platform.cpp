@@ -34,16 +34,16 @@ LinuxPlatform::LinuxPlatform() : console_(makeLinuxConsole()), files_(workingDir
   shell_.setProgramScreen(console_.get());
 }
 
-std::string LinuxPlatform::lineSpec(int comPort) {
+std::string LinuxPlatform::lineSetting(int comPort) {
   std::string name = "ORVANET_COM" + std::to_string(comPort);
-  if (const char* spec = std::getenv(name.c_str()); spec && *spec) return spec;
+  if (const char* setting = std::getenv(name.c_str()); setting && *setting) return setting;
   return "/dev/ttyS" + std::to_string(comPort - 1);
 }
 
 std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
-  std::string spec = lineSpec(comPort);
-  if (spec.rfind("telnet:", 0) == 0) return makeTelnetLine(spec, clock_, &shell_);
-  return std::make_unique<SerialLine>(spec, shell_);
+  std::string setting = lineSetting(comPort);
+  if (setting.rfind("telnet:", 0) == 0) return makeTelnetLine(setting, clock_, &shell_);
+  return std::make_unique<SerialLine>(setting, shell_);
 }
 
 Line& LinuxPlatform::line(int comPort) {

@@ -23,7 +23,7 @@ class LinuxPlatform : public Platform {
   void waitForInput(double maxSeconds) override;
 
   // What ORVANET_COMn says COM port n is, or its default device.
-  static std::string lineSpec(int comPort);
+  static std::string lineSetting(int comPort);
 
  private:
   std::unique_ptr<Line> makeLine(int comPort);

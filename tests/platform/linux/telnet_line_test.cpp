@@ -269,7 +269,7 @@ class TelnetLineConnectText : public TelnetLineTest {
   TelnetLineConnectText() : TelnetLineTest("telnet:127.0.0.1:0:CONNECT 2400/ARQ") {}
 };
 
-TEST_F(TelnetLineConnectText, AnswersWithTheSpecsText) {
+TEST_F(TelnetLineConnectText, AnswersWithTheSettingsText) {
   TestCaller caller(line.port());
   ASSERT_TRUE(boardGot("RING\r\n", {&caller}));
   line.write("ATA\r");
