@@ -23,7 +23,7 @@ dos_path() {
   printf '%s\n' "$host"
 }
 
-# dos_split SPEC: sets dir and pattern for a filespec that names a directory or a pattern in one;
+# dos_split PATH: sets dir and pattern for a DOS path that names a directory or a pattern in one;
 # "*.*" is every file, with or without an extension.
 dos_split() {
   raw=${1:-*.*}
