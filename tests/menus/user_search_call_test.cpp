@@ -68,5 +68,44 @@ TEST(UserSearch, AllACityOneAndNone) {
   EXPECT_THAT(after(caller, "Enter Match Pattern: All\b\b\b\r\n").substr(0, 60), Not(HasSubstr("Userfile Search")));
 }
 
+// 25 users of Boston after the caller: a page is 22 listed lines, then the more prompt.
+void manyUsers(SimCall& call) {
+  callerLogsOn(call);
+  std::string bytes = call.file("USERFILE.DAT").bytes();
+  for (int i = 1; i <= 25; ++i) bytes += testing::recordBytes(inCity("User Number " + std::to_string(i), "Boston", "MA"));
+  call.writeFile("USERFILE.DAT", bytes);
+}
+
+TEST(UserSearch, AbortAtTheMorePromptStillCounts) {
+  SimCall call{"starter-board"};
+  manyUsers(call);
+  call.when("MAIN MENU: ").type("U");
+  call.when("Enter Match Pattern: All").type("boston\r");
+  call.when("-- More: ENTER goes on, SPACE stops --").type(" ");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
+  const std::string listing = after(call.callerText(), "Userfile Search");
+  // The heading lines are not counted on the page.
+  EXPECT_THAT(listing, HasSubstr("User Number 22 "));
+  EXPECT_THAT(listing, Not(HasSubstr("User Number 23")));
+  EXPECT_THAT(listing, HasSubstr("\r\n[ABORTED]\r\n22 system users.\r\n"));
+}
+
+TEST(UserSearch, AbortWhileListingEndsWithoutACount) {
+  SimCall call{"starter-board"};
+  manyUsers(call);
+  call.when("MAIN MENU: ").type("U");
+  // The "a" waits in the line while the search starts.
+  call.when("Enter Match Pattern: All").type("boston\ra");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
+  const std::string listing = after(call.callerText(), "Userfile Search");
+  EXPECT_THAT(listing, HasSubstr("[ABORTED]"));
+  EXPECT_THAT(listing, Not(HasSubstr("system user")));
+  EXPECT_THAT(listing, Not(HasSubstr("User Number")));
+}
+
 }  // namespace
 }  // namespace orva
