@@ -54,7 +54,8 @@ void showStatistics(Board& b) {
   const CurrentUser& u = b.user;
   printLine(b, std::string(lineEnd) + c[3] + "Your User Stats: " + std::string(24, ' ') + c[6] + b.time.todayText +
                    " System Stats: " + c[6] + lineEnd);
-  printRow(b, "From      : " + u.currentRecord[3] + ", " + u.currentRecord[4], statusLabel(b, 2) + b.stats.statusLines[2]);
+  printRow(b, "From      : " + u.currentRecord[3] + ", " + u.currentRecord[4],
+           statusLabel(b, 2) + b.stats.statusLines[2]);
   for (int i = 11; i <= 16; ++i) {
     printRow(b, b.config.userFieldDefs[static_cast<std::size_t>(i)].label + u.currentRecord[i],
              statusLabel(b, i - 8) + b.stats.statusLines[i - 8]);

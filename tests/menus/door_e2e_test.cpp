@@ -18,8 +18,9 @@ using testing::RunningBoard;
 
 void addAda(const std::filesystem::path& home) {
   UserRecord ada;
-  const std::string lines[] = {"Ada Lovelace", "Pc", "New York", "NY", "10001", "212", "555-1234", hashPassword("SECRET"),
-                               "AB12", "AB", "12-20-26", "4", "2", "9", "0", "0", "0"};
+  const std::string lines[] = {"Ada Lovelace", "Pc",       "New York", "NY", "10001", "212",
+                               "555-1234",     hashPassword("SECRET"), "AB12", "AB", "12-20-26", "4",
+                               "2",            "9",        "0",        "0",  "0"};
   for (int i = 1; i <= userTextLines; ++i) ada.fields[static_cast<std::size_t>(i)] = lines[i - 1];
   std::string bytes = *formatUserRecord(ada);
   bytes.resize(userRecordLength, ' ');

@@ -152,7 +152,8 @@ TEST(Information, VersionLineThenTheInfoFile) {
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
   EXPECT_THAT(call.callerText(),
-              HasSubstr("\r\nORVANET v1.54, Update: 04-02-1994 by The ORVANET Team. ID: ORVA-LNX\r\nAbout this board\r\n"));
+              HasSubstr("\r\nORVANET v1.54, Update: 04-02-1994 by The ORVANET Team. ID: ORVA-LNX\r\n"
+                        "About this board\r\n"));
 }
 
 TEST(Yesterday, TwelveHoursAreHalfTheDay) {

@@ -26,7 +26,9 @@ TEST(UsagePercent, RoundedShareOfTheDaySoFarAndNoDivisionByZero) {
       {75, 1215, 6},   {720, 1440, 50}, {1, 3, 33},   {2, 3, 67}, {10, 10, 100},
       {0, 0, 0},       {0, 0.4, 0},     {1, 0.6, 100},   // the first minute of the day counts as one
   };
-  for (const auto& c : cases) EXPECT_EQ(usagePercent(c.used, c.sinceMidnight), c.percent) << c.used << "/" << c.sinceMidnight;
+  for (const auto& c : cases) {
+    EXPECT_EQ(usagePercent(c.used, c.sinceMidnight), c.percent) << c.used << "/" << c.sinceMidnight;
+  }
 }
 
 }  // namespace

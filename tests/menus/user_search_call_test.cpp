@@ -72,7 +72,9 @@ TEST(UserSearch, AllACityOneAndNone) {
 void manyUsers(SimCall& call) {
   callerLogsOn(call);
   std::string bytes = call.file("USERFILE.DAT").bytes();
-  for (int i = 1; i <= 25; ++i) bytes += testing::recordBytes(inCity("User Number " + std::to_string(i), "Boston", "MA"));
+  for (int i = 1; i <= 25; ++i) {
+    bytes += testing::recordBytes(inCity("User Number " + std::to_string(i), "Boston", "MA"));
+  }
   call.writeFile("USERFILE.DAT", bytes);
 }
 
