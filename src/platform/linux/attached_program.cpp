@@ -1,11 +1,13 @@
 #include "platform/linux/attached_program.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +19,7 @@ namespace orva {
 namespace {
 
 constexpr auto killGrace = std::chrono::seconds(2);
+constexpr int lineCheckMs = 250;
 
 }  // namespace
 
@@ -29,6 +32,25 @@ AttachedProgram::AttachedProgram(Shell& shell, const std::string& dosCommand, co
   UniqueFd programEnd(pair[1]);
   pid_ = shell_.startInOwnGroup(dosCommand, workingDirectory, programEnd.get(), programEnd.get());
   exited_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+}
+
+AttachedProgram::AttachedProgram(Shell& shell, const std::string& dosCommand, const std::string& workingDirectory,
+                                 int lineFd)
+    : shell_(shell) {
+  pid_ = shell_.startInOwnGroup(dosCommand, workingDirectory, lineFd, lineFd);
+  exited_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+}
+
+int AttachedProgram::waitWhileLineUp(const std::function<bool()>& lineUp) {
+  while (!reap()) {
+    int timeout = lineCheckMs;
+    if (double kill = secondsToKill(); kill >= 0) timeout = std::min(timeout, static_cast<int>(kill * 1000) + 1);
+    pollfd ended{exitDescriptor(), POLLIN, 0};
+    ::poll(&ended, 1, timeout);
+    if (!reap() && !lineUp()) hangUp();
+    killWhenDue();
+  }
+  return status();
 }
 
 AttachedProgram::~AttachedProgram() {

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ class AttachedProgram {
  public:
   // DosError 57 when it cannot be started.
   AttachedProgram(Shell& shell, const std::string& dosCommand, const std::string& workingDirectory);
+  // The same with a descriptor of the board's (a serial device) as its standard input and output;
+  // stdio() is then -1.
+  AttachedProgram(Shell& shell, const std::string& dosCommand, const std::string& workingDirectory, int lineFd);
   ~AttachedProgram();
   AttachedProgram(const AttachedProgram&) = delete;
   AttachedProgram& operator=(const AttachedProgram&) = delete;
@@ -33,6 +37,9 @@ class AttachedProgram {
   void killWhenDue();
   double secondsToKill() const;   // negative when no kill is pending
   int status() const { return status_; }   // exit status, or 128 + the signal that ended it
+  // Waits for the end, looking at the line a few times a second: once lineUp() says the caller is
+  // gone, the program is hung up. Returns the status.
+  int waitWhileLineUp(const std::function<bool()>& lineUp);
 
  private:
   void ended(int waitStatus);

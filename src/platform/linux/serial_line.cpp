@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/dos_error.h"
+#include "platform/linux/attached_program.h"
 #include "platform/linux/line_speed.h"
 #include "platform/shell.h"
 
@@ -148,7 +149,13 @@ int SerialLine::runAttached(const std::string& shellCommand, const std::string& 
   int flags = ::fcntl(fd_, F_GETFL);
   ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   try {
-    int status = shell_.runWith(shellCommand, workingDirectory, fd_, fd_);
+    // A program waiting for the caller's keys would hold the line for ever once the caller is gone:
+    // with carrier at the start, losing it hangs the program up. (A device without modem lines has
+    // no carrier to lose.)
+    const bool carrierAtStart = (modemStatus() & modemStatus::carrier) != 0;
+    AttachedProgram program(shell_, shellCommand, workingDirectory, fd_);
+    auto callerThere = [&] { return !carrierAtStart || (modemStatus() & modemStatus::carrier) != 0; };
+    int status = program.waitWhileLineUp(callerThere);
     ::fcntl(fd_, F_SETFL, flags);
     return status;
   } catch (const DosError&) {
