@@ -31,12 +31,11 @@ constexpr int writeTimeoutMs = 30000;
 
 }  // namespace
 
-SerialLine::~SerialLine() { close(); }
+SerialLine::~SerialLine() {
+  if (fd_ >= 0) ::close(fd_);  // the last close: HUPCL drops DTR, so a board that ends hangs up
+}
 
-void SerialLine::open(const LineSettings& settings) {
-  close();
-  if (settings.speed < 50 || settings.speed > 4000000)
-    throw DosError(dosErrors::deviceIo, path_ + ": no such speed " + std::to_string(settings.speed));
+void SerialLine::openDevice() {
   int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     int err = errno;
@@ -53,30 +52,47 @@ void SerialLine::open(const LineSettings& settings) {
     ::close(fd);
     deviceFailure(path_, "not a serial device");
   }
+  fd_ = fd;
+  failed_ = false;
+}
+
+void SerialLine::open(const LineSettings& settings) {
+  close();
+  if (settings.speed < 50 || settings.speed > 4000000)
+    throw DosError(dosErrors::deviceIo, path_ + ": no such speed " + std::to_string(settings.speed));
+  if (failed_ && fd_ >= 0) {  // the device went away: only a fresh descriptor can tell if it is back
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (fd_ < 0) openDevice();
+  termios mode{};
+  ::tcgetattr(fd_, &mode);
   ::cfmakeraw(&mode);
   mode.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
-  mode.c_cflag |= CS8 | CREAD | CLOCAL | HUPCL;  // carrier is read, not obeyed; closing drops DTR
+  mode.c_cflag |= CS8 | CREAD | CLOCAL | HUPCL;  // carrier is read, not obeyed
   if (settings.rtsCts) mode.c_cflag |= CRTSCTS;
   mode.c_cc[VMIN] = 0;
   mode.c_cc[VTIME] = 0;
-  if (::tcsetattr(fd, TCSANOW, &mode) != 0 || !setLineSpeed(fd, settings.speed)) {
-    ::close(fd);
+  if (::tcsetattr(fd_, TCSANOW, &mode) != 0 || !setLineSpeed(fd_, settings.speed)) {
+    failed_ = true;
     deviceFailure(path_, "cannot set line mode");
   }
-  fd_ = fd;
+  channelOpen_ = true;
   setDtr(true);
 }
 
+// The channel closes, the device stays open: closing it would drop DTR (HUPCL, and some drivers
+// whatever the flag), and the board reopens its channel right after a connect, with the call up.
+// DTR is the board's to drop (setDtr), as it does at every hang-up and modem reset.
 void SerialLine::close() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
-  failed_ = false;
+  if (!channelOpen_) return;
+  channelOpen_ = false;
   received_.clear();
+  if (fd_ >= 0) ::tcflush(fd_, TCIFLUSH);  // the driver's buffer went with the channel on DOS too
 }
 
 void SerialLine::readAvailable() {
-  if (fd_ < 0) return;
+  if (!channelOpen_ || failed_) return;
   unsigned char buffer[1024];
   for (;;) {
     ssize_t n = ::read(fd_, buffer, sizeof buffer);
@@ -85,12 +101,16 @@ void SerialLine::readAvailable() {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) deviceFailure(path_, "read");
+    if (n < 0 && errno != EAGAIN) {
+      failed_ = true;
+      deviceFailure(path_, "read");
+    }
     return;
   }
 }
 
 int SerialLine::readByte() {
+  if (!channelOpen_) return -1;
   if (failed_) deviceFailure(path_, "device lost");
   if (received_.empty()) readAvailable();
   if (received_.empty()) return -1;
@@ -100,13 +120,15 @@ int SerialLine::readByte() {
 }
 
 int SerialLine::available() {
+  if (!channelOpen_) return 0;
   if (failed_) deviceFailure(path_, "device lost");
   readAvailable();
   return static_cast<int>(received_.size());
 }
 
 void SerialLine::write(std::string_view bytes) {
-  if (fd_ < 0) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
+  if (!channelOpen_) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
+  if (failed_) deviceFailure(path_, "device lost");
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -114,7 +136,10 @@ void SerialLine::write(std::string_view bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) deviceFailure(path_, "write");
+    if (n < 0 && errno != EAGAIN) {
+      failed_ = true;
+      deviceFailure(path_, "write");
+    }
     pollfd p{fd_, POLLOUT, 0};
     int ready = ::poll(&p, 1, writeTimeoutMs);
     if (ready == 0) throw DosError(dosErrors::deviceTimeout, path_ + ": device timeout");
@@ -144,7 +169,7 @@ int SerialLine::modemStatus() {
 }
 
 int SerialLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
-  if (fd_ < 0) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
+  if (!channelOpen_) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
   // Transfer programs expect a blocking device; the board gets its non-blocking one back afterwards.
   int flags = ::fcntl(fd_, F_GETFL);
   ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
@@ -165,7 +190,7 @@ int SerialLine::runAttached(const std::string& shellCommand, const std::string& 
 }
 
 void SerialLine::addPollDescriptors(std::vector<pollfd>& fds) {
-  if (fd_ >= 0 && !failed_) fds.push_back(pollfd{fd_, POLLIN, 0});
+  if (channelOpen_ && !failed_) fds.push_back(pollfd{fd_, POLLIN, 0});
 }
 
 void SerialLine::pollDone(const std::vector<pollfd>& fds) {
@@ -176,7 +201,6 @@ void SerialLine::pollDone(const std::vector<pollfd>& fds) {
       try {
         readAvailable();
       } catch (const DosError&) {
-        failed_ = true;
       }
     }
 }

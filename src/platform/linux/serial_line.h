@@ -30,11 +30,13 @@ class SerialLine : public Line, public PollSource {
   bool hasBufferedInput() override { return !received_.empty(); }
 
  private:
+  void openDevice();
   void readAvailable();
 
   std::string path_;
   Shell& shell_;
-  int fd_ = -1;
+  int fd_ = -1;                 // the device, open from the first open() to the end
+  bool channelOpen_ = false;    // between open() and close(), as the board sees its channel
   bool failed_ = false;
   std::deque<unsigned char> received_;
 };

@@ -4,6 +4,8 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "platform/dos_error.h"
 
 namespace orva {
@@ -18,7 +20,7 @@ class SerialLineOnPty : public ::testing::Test {
   }
   void TearDown() override {
     ::close(modem_);
-    ::close(device_);
+    if (device_ >= 0) ::close(device_);
   }
   std::string readModem(std::size_t want) {
     std::string got;
@@ -64,6 +66,28 @@ TEST_F(SerialLineOnPty, BytesBothWays) {
   line.close();
   EXPECT_EQ(line.readByte(), -1);
   EXPECT_THROW(line.write("x"), DosError);
+}
+
+TEST_F(SerialLineOnPty, ClosingTheChannelKeepsTheDeviceSoTheCallStaysUp) {
+  auto line = std::make_unique<SerialLine>(path_, shell_);
+  line->open(LineSettings{2400, false, ""});
+  ::close(device_);  // the line holds the only descriptor of the device now
+  device_ = -1;
+  ASSERT_EQ(::write(modem_, "stale", 5), 5);
+  for (int i = 0; i < 500 && line->available() < 5; ++i) ::usleep(10000);
+  ASSERT_EQ(line->available(), 5);
+  pollfd p{modem_, POLLIN, 0};
+  line->close();
+  EXPECT_EQ(line->readByte(), -1);
+  line->open(LineSettings{14400, false, ""});  // after a connect, at the connect speed
+  EXPECT_EQ(line->readByte(), -1) << "what came before the reopen went with the old channel";
+  EXPECT_EQ(::poll(&p, 1, 0), 0) << "the device was never let go (that would drop DTR)";
+  line->write("CONNECTED");
+  EXPECT_EQ(readModem(9), "CONNECTED");
+  line.reset();
+  p.events = 0;
+  EXPECT_EQ(::poll(&p, 1, 5000), 1);
+  EXPECT_TRUE(p.revents & POLLHUP) << "the end of the board lets go of the device";
 }
 
 TEST_F(SerialLineOnPty, SpeedsBeyondTheStandardOnes) {
