@@ -28,7 +28,10 @@ int timeoutMilliseconds(double seconds) {
 }
 }  // namespace
 
-LinuxPlatform::LinuxPlatform() : console_(makeLinuxConsole()), files_(workingDirectory()) {
+LinuxPlatform::LinuxPlatform() : LinuxPlatform(makeLinuxConsole()) {}
+
+LinuxPlatform::LinuxPlatform(std::unique_ptr<LinuxConsole> console)
+    : console_(std::move(console)), files_(workingDirectory()) {
   // A caller or a console that goes away shows up as a failed write, not as a killed board.
   ::signal(SIGPIPE, SIG_IGN);
   shell_.setProgramScreen(console_.get());

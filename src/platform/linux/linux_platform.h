@@ -13,7 +13,8 @@ namespace orva {
 // directory, /bin/sh, and COM1-COM4 as ORVANET_COM1..4 name them (serial devices by default).
 class LinuxPlatform : public Platform {
  public:
-  LinuxPlatform();
+  LinuxPlatform();   // the process's own terminal or standard streams
+  explicit LinuxPlatform(std::unique_ptr<LinuxConsole> console);
 
   Console& console() override { return *console_; }
   Clock& clock() override { return clock_; }

@@ -1,10 +1,13 @@
 #include "platform/linux/linux_platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
+#include "platform/linux/stream_console.h"
 #include "platform/linux/telnet_line.h"
 #include "telnet_harness.h"
 
@@ -21,9 +24,48 @@ TEST(LinuxPlatform, ComPortsNamedByTheEnvironment) {
   ::unsetenv("ORVANET_COM2");
 }
 
+// A platform whose console reads keys from a pipe the test writes into.
+struct PipedPlatform {
+  PipedPlatform() {
+    EXPECT_EQ(::pipe(keys), 0);
+    EXPECT_EQ(::pipe(screen), 0);
+    platform = std::make_unique<LinuxPlatform>(std::make_unique<StreamConsole>(keys[0], screen[1]));
+  }
+  ~PipedPlatform() {
+    platform.reset();
+    for (int fd : {keys[0], keys[1], screen[0], screen[1]})
+      if (fd >= 0) ::close(fd);
+  }
+  void endKeys() {
+    ::close(keys[1]);
+    keys[1] = -1;
+  }
+  int keys[2]{-1, -1}, screen[2]{-1, -1};
+  std::unique_ptr<LinuxPlatform> platform;
+};
+
+TEST(LinuxPlatform, WaitEndsWithAKeyAndNeverOutlastsItsTime) {
+  PipedPlatform piped;
+  LinuxPlatform& platform = *piped.platform;
+  platform.waitForInput(0.01);  // nothing there: the time is up
+  ASSERT_EQ(::write(piped.keys[1], "k", 1), 1);
+  platform.waitForInput(1e6);   // would hang the test if the key did not end the wait
+  EXPECT_EQ(platform.console().readKey(), 'k');
+  ASSERT_EQ(::write(piped.keys[1], "xy", 2), 2);
+  platform.waitForInput(1e6);
+  EXPECT_EQ(platform.console().readKey(), 'x');
+  platform.waitForInput(1e6);   // "y" is buffered already: no sleeping on it
+  EXPECT_EQ(platform.console().readKey(), 'y');
+  piped.endKeys();
+  platform.waitForInput(1e6);   // end of input is input too: the console hears it
+  platform.waitForInput(0.01);  // and after that nothing is watched, so only the time ends the wait
+  EXPECT_EQ(platform.console().readKey(), -1);
+}
+
 TEST(LinuxPlatform, TelnetComPortIsWatchedByTheWait) {
   ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
-  LinuxPlatform platform;
+  PipedPlatform piped;
+  LinuxPlatform& platform = *piped.platform;
   auto* telnetLine = dynamic_cast<TelnetLine*>(&platform.line(3));
   ::unsetenv("ORVANET_COM3");
   ASSERT_NE(telnetLine, nullptr);
