@@ -1,6 +1,7 @@
 #include "platform/linux/cp437.h"
 
 #include <array>
+#include <map>
 
 namespace orva {
 
@@ -26,5 +27,24 @@ constexpr std::array<std::string_view, 256> glyphs = {
 }  // namespace
 
 std::string_view cp437ToUtf8(unsigned char byte) { return glyphs[byte]; }
+
+namespace {
+char32_t decodeUtf8(std::string_view text) {
+  auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  if (text.size() == 2) return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+  if (text.size() == 3) return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+  return b(0);
+}
+}  // namespace
+
+int cp437FromUnicode(char32_t codePoint) {
+  static const std::map<char32_t, int> bytes = [] {
+    std::map<char32_t, int> table;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) table.emplace(decodeUtf8(glyphs[byte]), byte);
+    return table;
+  }();
+  auto found = bytes.find(codePoint);
+  return found == bytes.end() ? -1 : found->second;
+}
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "platform/linux/cp437.h"
 
 namespace orva {
 
@@ -124,8 +125,30 @@ void KeyDecoder::feed(std::string_view bytes) {
   decode();
 }
 
+bool KeyDecoder::decodeCharacter() {
+  auto lead = static_cast<unsigned char>(pending_[0]);
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+  std::size_t have = 1;
+  while (have < length && have < pending_.size() && (static_cast<unsigned char>(pending_[have]) & 0xC0) == 0x80) ++have;
+  if (have < length && have == pending_.size()) return false;  // the rest may still come
+  if (have < length) length = 1;                                // not UTF-8 after all: the byte as typed
+  if (length == 1) {
+    keys_.push_back(lead);
+  } else {
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(pending_[i]) & 0x3F);
+    if (int byte = cp437FromUnicode(code); byte >= 0) keys_.push_back(byte);
+  }
+  pending_.erase(0, length);
+  return true;
+}
+
 void KeyDecoder::decode() {
   while (!pending_.empty()) {
+    if (static_cast<unsigned char>(pending_[0]) >= 0x80) {
+      if (!decodeCharacter()) return;
+      continue;
+    }
     if (pending_[0] != esc) {
       keys_.push_back(static_cast<unsigned char>(pending_[0]));
       pending_.erase(0, 1);
@@ -149,8 +172,9 @@ void KeyDecoder::decode() {
 
 void KeyDecoder::flushPending() {
   if (pending_.empty()) return;
-  // Nothing more came: the first ESC was the key itself; what follows it is decoded afresh.
-  keys_.push_back(esc);
+  // Nothing more came: the first byte (an ESC, or the start of a character cut short) is a key as
+  // typed; what follows it is decoded afresh.
+  keys_.push_back(static_cast<unsigned char>(pending_[0]));
   pending_.erase(0, 1);
   decode();
   if (!pending_.empty()) flushPending();

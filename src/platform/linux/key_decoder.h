@@ -6,8 +6,10 @@
 namespace orva {
 
 // Turns what an xterm-like terminal sends into PC keys: plain bytes pass through, function and cursor
-// key sequences become 0 + scan code. An ESC that might start a sequence is held back until the rest
-// arrives or the caller decides nothing more is coming (flushPending), when it is the ESC key itself.
+// key sequences become 0 + scan code, UTF-8 characters become the code page 437 byte that shows them
+// (dropped when there is none). An ESC that might start a sequence, or the first bytes of a character,
+// are held back until the rest arrives or the caller decides nothing more is coming (flushPending):
+// then an ESC is the ESC key itself and a broken character its bytes.
 class KeyDecoder {
  public:
   void feed(std::string_view bytes);
@@ -26,6 +28,7 @@ class KeyDecoder {
   static Match match(std::string_view bytes);
   static Match matchCsi(std::string_view bytes);
   void decode();
+  bool decodeCharacter();   // false when the character is not complete yet
   void pushScanCode(int scanCode);
 
   std::string pending_;

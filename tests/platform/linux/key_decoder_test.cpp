@@ -47,6 +47,24 @@ TEST(KeyDecoder, XtermSequencesBecomePcKeys) {
   }
 }
 
+TEST(KeyDecoder, Utf8CharactersBecomeCodePage437) {
+  struct Case {
+    std::string bytes;
+    std::vector<int> keys;
+  };
+  for (const Case& c : {Case{"\u00e9", {0x82}}, Case{"\u00fc", {0x81}}, Case{"\u00a3", {0x9C}},
+                        Case{"\u2588", {0xDB}}, Case{"\u03c0", {0xE3}}, Case{"a\u00e9b", {'a', 0x82, 'b'}},
+                        Case{"\u20ac", {}}, Case{"\U0001F600", {}}, Case{"\xe9", {0xE9}},
+                        Case{"\xc3(", {0xC3, '('}}, Case{"\xc3", {0xC3}}}) {
+    EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+  }
+  KeyDecoder split;
+  split.feed("\xe2\x96");
+  EXPECT_FALSE(split.hasKey());
+  split.feed("\x88");
+  EXPECT_EQ(split.nextKey(), 0xDB);
+}
+
 TEST(KeyDecoder, EscapeWaitsForTheRestOfItsSequence) {
   KeyDecoder decoder;
   decoder.feed("x\x1b");
