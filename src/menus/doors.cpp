@@ -64,6 +64,7 @@ void writeDropFile(Board& b) {
 }
 
 void doorMenu(Board& b) {
+  FileMenuScope fileMenu(b);
   for (;;) {
     checkTimeLimit(b);
     if (b.time.timeExpired) endCall(b);

@@ -15,4 +15,6 @@ bool inputMenuName(Board& b) {
   return in.lineFinished;
 }
 
+FileMenuScope::~FileMenuScope() { b_.in.fileMenuMode = false; }
+
 }  // namespace orva

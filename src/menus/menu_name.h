@@ -9,4 +9,17 @@ struct Board;
 // chat meanwhile): the menu then prompts again.
 bool inputMenuName(Board& b);
 
+// Clears fileMenuMode when a menu of names is left, also when a sysop key (F3) abandons it, so that
+// the menus after it name a missing file again.
+class FileMenuScope {
+ public:
+  explicit FileMenuScope(Board& b) : b_(b) {}
+  ~FileMenuScope();
+  FileMenuScope(const FileMenuScope&) = delete;
+  FileMenuScope& operator=(const FileMenuScope&) = delete;
+
+ private:
+  Board& b_;
+};
+
 }  // namespace orva

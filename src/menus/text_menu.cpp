@@ -13,6 +13,7 @@ namespace orva {
 // The names come from the caller; they cannot hold ".", "\", "/" or ":", so the file shown is
 // always one of textDir's ".TXT" files.
 void textMenu(Board& b) {
+  FileMenuScope fileMenu(b);
   for (;;) {
     checkTimeLimit(b);
     if (b.time.timeExpired) endCall(b);
@@ -23,7 +24,6 @@ void textMenu(Board& b) {
     if (name == "?" || name.empty()) {
       showTextFile(b, "TM");
     } else if (name == "M" || name == "Q") {
-      b.in.fileMenuMode = false;
       return;
     } else {
       printText(b, std::string(lineEnd) + "Read Text File");

@@ -61,6 +61,18 @@ TEST(TextMenu, AfterTheTextMenuMissingFilesAreNamedAgain) {
   EXPECT_THAT(call.callerText(), HasSubstr("\"CALLER.LOG\" file not found."));
 }
 
+TEST(TextMenu, LeftByF3MissingFilesAreNamedAgain) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  call.when("MAIN MENU: ").type("T");
+  call.when("TEXT MENU: ").key(keys::F3);
+  call.when("MAIN MENU: ").type("C");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
+  EXPECT_THAT(call.callerText(), HasSubstr("\"CALLER.LOG\" file not found."));
+}
+
 TEST(TextMenu, ChatDuringTheNameReturnsToThePrompt) {
   SimCall call{"starter-board"};
   callerLogsOn(call);
