@@ -16,9 +16,7 @@ void showCallerLog(Board& b) {
   showAbortHint(b);
   printLine(b, std::string(lineEnd) + b.out.colours[3] + "User Name" + std::string(11, ' ') + "From" +
                    std::string(19, ' ') + "On/Off      Date    Baud  Mins");
-  std::string divider;
-  for (int i = 0; i < 75; ++i) divider += b.out.dividerChar;
-  printText(b, b.out.colours[13] + divider + b.out.colours[6]);
+  printText(b, b.out.colours[13] + dividerLine(b, 75) + b.out.colours[6]);
   showTextFile(b, "CALLER.LOG");
 }
 

@@ -34,9 +34,7 @@ void printHeading(Board& b) {
   showAbortHint(b);
   printLine(b, std::string(lineEnd) + b.out.colours[16] + "Name" + std::string(16, ' ') + "From" +
                    std::string(15, ' ') + "Last Call" + "   Calls   Posts   Reads");
-  std::string divider;
-  for (int i = 0; i < 75; ++i) divider += b.out.dividerChar;
-  printLine(b, b.out.colours[4] + divider + b.out.colours[6]);
+  printLine(b, b.out.colours[4] + dividerLine(b, 75) + b.out.colours[6]);
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ int centreColumn(std::string_view text) {
   return pad > 0 ? pad : 0;
 }
 
+std::string dividerLine(const Board& b, int count) {
+  std::string line;
+  for (int i = 0; i < count; ++i) line += b.out.dividerChar;
+  return line;
+}
+
 std::string numberItem(long long n) { return numberText(n) + " "; }
 
 std::string numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }

@@ -18,6 +18,9 @@ void drawStatusLine(Board& b);
 void drawClock(Board& b);
 void clearScreen(Board& b);
 
+// A rule of count line characters (dividerChar: "-", or the box-drawing character with colour on).
+std::string dividerLine(const Board& b, int count);
+
 // Number formatting of the original: list items carry a leading blank (or "-") and a trailing
 // blank; numbers turned into text carry the leading blank only.
 std::string numberItem(long long n);   // " 5 ", "-5 "
