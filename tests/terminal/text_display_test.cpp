@@ -55,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(Answers, MorePrompt,
                                            MoreCase{"A", "A", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextDisplayTest, MorePromptIsWhiteOnBlueForAnsiCallersAndErasedByteForByte) {
+  connectCaller();
+  ansi();
+  const std::string cyan = b.out.colours[6];
+  b.display.pageLineCount = b.display.pageLength;
+  callerTypesIn(1, "\r");
+  const std::size_t localBefore = localText().size();
+  pagePause(b);
+  EXPECT_EQ(callerText(), "\x1b[0;1;37;44mMore" + cyan + "\b\b\b\b");
+  std::string wipe;
+  for (int i = 0; i < 4; ++i) wipe += b.out.localErase;
+  const std::string local = localText().substr(localBefore);
+  EXPECT_NE(local.find("\x1b[0;1;37;44mMore" + cyan + b.out.cursorBlock), std::string::npos);
+  EXPECT_TRUE(local.ends_with(wipe + " \b" + cyan)) << local;
+  EXPECT_EQ(b.display.pageLineCount, 1);
+  EXPECT_FALSE(b.display.outputAborted);
+}
+
 TEST_F(TextDisplayTest, UnansweredMorePromptContinuesAfterThreeMinutes) {
   connectCaller();
   writeLines("BULL1", 30);
