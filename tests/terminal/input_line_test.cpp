@@ -305,6 +305,22 @@ TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {
   EXPECT_FALSE(sim.line().isOpen());
 }
 
+TEST_F(TerminalTest, EnterWipesTheBlockCursorLocallyAndSendsCrLf) {
+  connectCaller();
+  sim.line().callerTypes("hi\r");
+  inputLine(b);
+  EXPECT_TRUE(localText().ends_with("i" + b.out.cursorBlock + " \b\r\n")) << localText();
+  EXPECT_EQ(callerText(), "hi\r\n");
+}
+
+TEST_F(TerminalTest, F9WipesTheBlockCursorOnTheLocalScreenOnly) {
+  connectCaller();
+  sim.console().pressExtended(keys::F9);
+  EXPECT_THROW(inputLine(b), HangUp);
+  EXPECT_TRUE(localText().ends_with(" \b\r\n"));
+  EXPECT_EQ(callerText(), "");
+}
+
 TEST_F(TerminalTest, CallerCannotSendSysopKeys) {
   connectCaller();
   // From the line a NUL is ignored and the byte after it is an ordinary key: no F10, no Alt-F10.
@@ -326,8 +342,7 @@ TEST_F(TerminalTest, ChatRunsUntilF2AndCreditsItsTime) {
   callerTypesIn(1, "hello sysop\r");
   localKeyIn(90, keys::F2);
   inputLine(b);
-  EXPECT_NE(callerText().find("System Operator OnLine: "), std::string::npos);
-  EXPECT_NE(callerText().find("hello sysop\r\n"), std::string::npos);
+  EXPECT_TRUE(callerText().starts_with(" \r\n\r\nSystem Operator OnLine: \r\n\r\nhello sysop\r\n")) << callerText();
   EXPECT_NE(callerText().find(" \r\n\r\nSystem Operator OFFLINE."), std::string::npos);
   EXPECT_FALSE(b.in.inChat);
   EXPECT_FALSE(b.in.chatDone);
