@@ -61,6 +61,8 @@ TEST(DoorOverTelnet, CallerTypesALineTheDoorEchoesAndTheDoorMenuComesBack) {
   EXPECT_NE(caller.received().find("Hello, Ada Lovelace! Welcome to the HELLO door."), std::string::npos);
   caller.type("hi there\r");
   ASSERT_TRUE(caller.waitFor("You typed: hi there\r\n")) << caller.received();
+  // The door's last line may still be on its way when its echo has arrived.
+  ASSERT_TRUE(caller.waitFor("Back to the board...")) << caller.received();
   const std::size_t doorEnded = caller.received().find("Back to the board...");
   ASSERT_NE(doorEnded, std::string::npos) << caller.received();
   ASSERT_TRUE(caller.waitFor("DOOR MENU: ", doorEnded)) << caller.received();
