@@ -15,6 +15,23 @@ namespace {
 
 bool isAbortKey(int c) { return c == ' ' || c == 'a' || c == 'A'; }
 
+// Holds the output until a key that answers arrives (others are used up and ignored) or the time is
+// up, which gives -1. The clock runs on meanwhile, and a lost carrier ends the call silently.
+int holdForKey(Board& b, int limitSeconds, KeyOrder order, bool (*answers)(int)) {
+  updateElapsed(b);
+  const int start = b.time.elapsedSeconds;
+  for (;;) {
+    if (!tickClock(b)) throw HangUp{};
+    KeyPress key = takeKey(b, order);
+    if (key.present() && answers(key.code)) return key.code;
+    if (b.time.elapsedSeconds - start >= limitSeconds) return -1;
+    if (!key.present()) waitForKeyOrTick(b);
+  }
+}
+
+bool anyKey(int) { return true; }
+bool answersMorePrompt(int c) { return c == 13 || c == 10 || isAbortKey(c); }
+
 }  // namespace
 
 void checkAbortKeys(Board& b) {
@@ -39,16 +56,7 @@ void checkAbortKeys(Board& b) {
   flushInput(b);
 }
 
-void pauseOutput(Board& b) {
-  updateElapsed(b);
-  const int start = b.time.elapsedSeconds;
-  for (;;) {
-    if (!tickClock(b)) throw HangUp{};
-    if (takeKey(b).present()) return;
-    if (b.time.elapsedSeconds - start >= 60) return;
-    waitForKeyOrTick(b);
-  }
-}
+void pauseOutput(Board& b) { holdForKey(b, 60, KeyOrder::callerFirst, anyKey); }
 
 void pagePause(Board& b) {
   DisplayState& d = b.display;
@@ -60,22 +68,8 @@ void pagePause(Board& b) {
   std::string promptColour = b.out.ansiOn ? std::string(csi) + "0;1;37;44m" : "";
   printText(b, promptColour + prompt + b.out.colours[6]);
   printLocal(b, b.out.cursorBlock);
-  updateElapsed(b);
-  const int start = b.time.elapsedSeconds;
   d.outputAborted = false;
-
-  int answer = -1;
-  for (;;) {
-    if (!tickClock(b)) throw HangUp{};
-    KeyPress key = takeKey(b, KeyOrder::localFirst);
-    int c = key.code;
-    if (c == 13 || c == 10 || isAbortKey(c)) {
-      answer = c;
-      break;
-    }
-    if (b.time.elapsedSeconds - start >= 180) break;
-    if (!key.present()) waitForKeyOrTick(b);
-  }
+  const int answer = holdForKey(b, 180, KeyOrder::localFirst, answersMorePrompt);
 
   d.pageLineCount = 1;
   if (isAbortKey(answer)) d.outputAborted = true;
