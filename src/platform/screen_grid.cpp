@@ -74,6 +74,7 @@ void ScreenGrid::feed(std::string_view bytes) {
 
 void ScreenGrid::put(unsigned char ch) {
   cells_[row_ - 1][column_ - 1] = ScreenCell{ch, attr_, blink_};
+  if (column_ == columns && !wrap_) return;
   if (++column_ > columns) {
     column_ = 1;
     lineFeed();
@@ -85,6 +86,7 @@ void ScreenGrid::lineFeed() {
     ++row_;
     return;
   }
+  ++scrolled_;
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   cells_[rows - 1].fill(ScreenCell{' ', attr_, false});
 }
@@ -102,7 +104,13 @@ int ScreenGrid::param(std::size_t index, int fallback) const {
 }
 
 void ScreenGrid::runSequence(char final) {
-  if (!params_.empty() && (params_[0] < '0' || params_[0] > ';')) return;  // private modes: ignored
+  // ANSI.SYS's mode 7 (ESC [ = 7 h / l, also in the DEC form with "?") turns line wrap on and off;
+  // other modes mean nothing to a text screen.
+  if (!params_.empty() && (params_[0] == '=' || params_[0] == '?')) {
+    if (params_.substr(1) == "7" && (final == 'h' || final == 'l')) wrap_ = final == 'h';
+    return;
+  }
+  if (!params_.empty() && (params_[0] < '0' || params_[0] > ';')) return;
   args_.clear();
   int value = -1;
   for (char c : params_) {

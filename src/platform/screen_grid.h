@@ -29,6 +29,8 @@ class ScreenGrid {
   int cursorRow() const { return row_; }              // 1-based
   int cursorColumn() const { return column_; }        // 1-based
   int bellCount() const { return bells_; }
+  // How many times the screen has moved up a row, so a terminal showing it can scroll as well.
+  std::uint64_t linesScrolled() const { return scrolled_; }
 
  private:
   void put(unsigned char ch);
@@ -46,6 +48,8 @@ class ScreenGrid {
   int foreground_ = 7, background_ = 0;
   bool bright_ = false, reverse_ = false;
   int bells_ = 0;
+  std::uint64_t scrolled_ = 0;
+  bool wrap_ = true;
   enum class State { Text, Escape, Csi } state_ = State::Text;
   std::string params_;
   std::vector<int> args_;              // parsed params_, -1 where a parameter was left out

@@ -135,6 +135,19 @@ TEST(ScreenGrid, StatusLineDrawnWithSaveAndRestore) {
   EXPECT_EQ(grid.cursorColumn(), 3);
 }
 
+TEST(ScreenGrid, LineWrapCanBeTurnedOff) {
+  ScreenGrid grid;
+  grid.feed("\x1b[=7l\x1b[25;79Hab");
+  EXPECT_EQ(grid.cursorRow(), 25);
+  EXPECT_EQ(grid.cursorColumn(), 80);
+  EXPECT_EQ(grid.linesScrolled(), 0u);
+  grid.feed("c");  // overwrites the last cell
+  EXPECT_EQ(grid.rowText(25).substr(78), "ac");
+  grid.feed("\x1b[?7h\x1b[25;80Hd");
+  EXPECT_EQ(grid.cursorColumn(), 1);
+  EXPECT_EQ(grid.linesScrolled(), 1u);
+}
+
 TEST(ScreenGrid, BellsAreCountedNotShown) {
   ScreenGrid grid;
   grid.feed("a\a\ab");

@@ -16,8 +16,11 @@ class ScreenPainter {
   static std::string sgrFor(const ScreenCell& cell);
 
  private:
+  std::string scrollUp(std::uint64_t lines);
+
   std::array<ScreenCell, ScreenGrid::rows * ScreenGrid::columns> shown_{};
   bool valid_ = false;
+  std::uint64_t scrolledSeen_ = 0;   // the grid's scroll count at the last paint
   int cursorRow_ = 0, cursorColumn_ = 0;   // where the last paint left the terminal's cursor
 };
 

@@ -14,7 +14,7 @@ namespace orva {
 namespace {
 
 constexpr char enterScreen[] = "\x1b[?1049h\x1b[0m\x1b[2J";
-constexpr char leaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr char leaveScreen[] = "\x1b[0m\x1b[r\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Signal handlers and atexit cannot be given an object, so the mode to restore lives here: the one
 // piece of process-wide state the console needs.
