@@ -47,7 +47,11 @@ void TerminalConsole::readAvailable() {
   char buffer[256];
   ssize_t n = ::read(in_, buffer, sizeof buffer);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-    eof_ = true;  // the terminal went away; SIGHUP normally follows
+    // In raw mode only a hang-up ends a terminal's input. The hang-up signal goes to the session's
+    // leader, which need not be the board (make run, a wrapper script): the board takes it itself,
+    // rather than go on without its sysop and keep the line.
+    eof_ = true;
+    ::raise(SIGHUP);
     return;
   }
   if (n < 0) return;

@@ -55,7 +55,12 @@ void installOnce() {
   struct sigaction action {};
   action.sa_handler = restoreAndDie;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    ::sigaction(sig, nullptr, &current);
+    // A signal the board was started to ignore (nohup, a service manager) stays ignored.
+    if (current.sa_handler != SIG_IGN) ::sigaction(sig, &action, nullptr);
+  }
 }
 
 }  // namespace

@@ -107,6 +107,51 @@ TEST_F(OrvanetOnATerminal, TerminatedBoardGivesTheTerminalBackToo) {
   EXPECT_TRUE(terminalRestored());
 }
 
+// The terminal closes while something else leads its session (make run, a wrapper script): the
+// hang-up signal goes to that leader only, and the board must not go on without its sysop.
+TEST(OrvanetTerminalHangUp, BoardUnderAnotherSessionLeaderEndsWithItsTerminal) {
+  TempDirectory home;
+  home.copyFrom("starter-board");
+  int terminal = -1;
+  pid_t leader = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(leader, 0);
+  if (leader == 0) {
+    ::signal(SIGHUP, SIG_IGN);  // this leader outlives the hang-up
+    pid_t board = ::fork();
+    if (board == 0) {
+      ::signal(SIGHUP, SIG_DFL);
+      if (::chdir(home.path().c_str()) != 0) ::_exit(127);
+      ::execl(ORVANET_BINARY, ORVANET_BINARY, "L", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(board, &status, 0);
+    ::_exit(WIFSIGNALED(status) ? 100 + WTERMSIG(status) : WEXITSTATUS(status));
+  }
+  std::string screen;
+  auto deadline = WallClock::now() + patience;
+  while (screen.find("Waiting for User") == std::string::npos && WallClock::now() < deadline) {
+    pollfd p{terminal, POLLIN, 0};
+    char buffer[4096];
+    if (::poll(&p, 1, 100) > 0) {
+      ssize_t n = ::read(terminal, buffer, sizeof buffer);
+      if (n <= 0) break;
+      screen.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ASSERT_NE(screen.find("Waiting for User"), std::string::npos) << screen;
+  ::close(terminal);  // the sysop's window is gone
+  int status = -1;
+  deadline = WallClock::now() + patience;
+  while (::waitpid(leader, &status, WNOHANG) == 0 && WallClock::now() < deadline) ::usleep(20000);
+  if (!WIFEXITED(status)) {
+    ::kill(-leader, SIGKILL);  // the leader and the board share its process group
+    ::waitpid(leader, nullptr, 0);
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the board is still running";
+  EXPECT_EQ(WEXITSTATUS(status), 100 + SIGHUP);
+}
+
 }  // namespace
 }  // namespace orva
 #endif
