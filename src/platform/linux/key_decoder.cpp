@@ -47,6 +47,7 @@ int letterKey(char final, Modifier modifier) {
     case 'Q': return functionKey(2, modifier);
     case 'R': return functionKey(3, modifier);
     case 'S': return functionKey(4, modifier);
+    case 'Z': return 15;  // Shift-Tab
     default: return 0;
   }
 }
@@ -61,6 +62,8 @@ int tildeKey(int number, Modifier modifier) {
     case 6: return keys::PgDn;
     case 11: case 12: case 13: case 14: case 15: return functionKey(number - 10, modifier);
     case 17: case 18: case 19: case 20: case 21: return functionKey(number - 11, modifier);
+    case 23: return 133;  // F11 and F12 came later to the PC and number apart
+    case 24: return 134;
     default: return 0;
   }
 }

@@ -40,7 +40,8 @@ TEST(KeyDecoder, XtermSequencesBecomePcKeys) {
            Case{"\x1b[F", ext(End)}, Case{"\x1bOF", ext(End)}, Case{"\x1b[4~", ext(End)}, Case{"\x1b[8~", ext(End)},
            Case{"\x1b[5~", ext(PgUp)}, Case{"\x1b[6~", ext(PgDn)}, Case{"\x1b[2~", ext(Ins)}, Case{"\x1b[3~", ext(Del)},
            Case{"\x1b", {27}}, Case{"\x1b\x1b", {27, 27}}, Case{"\x1bx", {27, 'x'}},
-           Case{"\x1b[99~", {}}, Case{"\x1b[Z", {}}, Case{"\x1b[1\r", {13}},
+           Case{"\x1b[23~", ext(133)}, Case{"\x1b[24~", ext(134)}, Case{"\x1b[Z", ext(15)},
+           Case{"\x1b[99~", {}}, Case{"\x1b[M", {}}, Case{"\x1b[1\r", {13}},
            Case{"ab\x1b[Acd", {'a', 'b', 0, Up, 'c', 'd'}}, Case{"\x1bOP\x1bOP", {0, F1, 0, F1}},
        }) {
     EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
