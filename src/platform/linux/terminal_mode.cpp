@@ -13,8 +13,10 @@ namespace orva {
 
 namespace {
 
-constexpr char enterScreen[] = "\x1b[?1049h\x1b[0m\x1b[2J";
-constexpr char leaveScreen[] = "\x1b[0m\x1b[r\x1b[?7h\x1b[?25h\x1b[?1049l";
+// No alternate screen: what the board showed last (a message it ended with) stays on the terminal,
+// as a DOS program's screen did, with the sysop's prompt below it.
+constexpr char enterScreen[] = "\x1b[0m\x1b[2J";
+constexpr char leaveScreen[] = "\x1b[0m\x1b[r\x1b[?7h\x1b[?25h\x1b[25;1H\r\n";
 
 // Signal handlers and atexit cannot be given an object, so the mode to restore lives here: the one
 // piece of process-wide state the console needs.

@@ -7,7 +7,7 @@ namespace orva {
 // exit, an exception nobody caught, or a terminating signal.
 class TerminalMode {
  public:
-  explicit TerminalMode(int fd);   // enters raw mode and the alternate screen
+  explicit TerminalMode(int fd);   // enters raw mode and clears the screen
   ~TerminalMode();
   TerminalMode(const TerminalMode&) = delete;
   TerminalMode& operator=(const TerminalMode&) = delete;

@@ -94,7 +94,7 @@ TEST_F(OrvanetOnATerminal, AltF10EndsTheBoardAndGivesTheTerminalBack) {
   int status = waitForExit();
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(screen_.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(screen_.find("\x1b[?7h\x1b[?25h"), std::string::npos);
   EXPECT_TRUE(terminalRestored());
 }
 

@@ -61,13 +61,13 @@ TEST_F(TerminalConsoleOnPty, RawWhileOpenRestoredAfter) {
     termios during{};
     ::tcgetattr(console_, &during);
     EXPECT_FALSE(during.c_lflag & (ICANON | ECHO | ISIG));
-    EXPECT_NE(shown().find("\x1b[?1049h"), std::string::npos);
+    EXPECT_NE(shown().find("\x1b[2J"), std::string::npos);
   }
   termios after{};
   ::tcgetattr(console_, &after);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_NE(shown().find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(shown().find("\x1b[?7h\x1b[?25h"), std::string::npos);
 }
 
 TEST_F(TerminalConsoleOnPty, KeysDecodedAndLoneEscapeSettles) {
