@@ -117,9 +117,15 @@ void runPass(Board& b) {
 }  // namespace
 
 int runBoard(Platform& platform, const std::string& commandLine) {
+  return runBoardWatched(platform, commandLine, {});
+}
+
+int runBoardWatched(Platform& platform, const std::string& commandLine,
+                    const std::function<void(Board&)>& passStarted) {
   for (;;) {
     platform.passStarting();
     Board b(platform, upperCased(commandLine));
+    if (passStarted) passStarted(b);
     try {
       runPass(b);
     } catch (const RestartBoard&) {
