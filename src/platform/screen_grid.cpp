@@ -63,7 +63,10 @@ void ScreenGrid::feed(std::string_view bytes) {
       case 13: column_ = 1; break;
       case 10: lineFeed(); break;
       case 8: column_ = std::max(1, column_ - 1); break;
-      case 9: column_ = std::min(columns, (column_ - 1) / 8 * 8 + 9); break;
+      case 9:  // DOS writes a tab to the console as blanks up to the next multiple of 8
+        do put(' ');
+        while ((column_ - 1) % 8 != 0);
+        break;
       case 7: ++bells_; break;
       case 0:
       case 12: break;  // the local console shows neither the NUL padding nor the form feed

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CursorCase{"text", "abc", 1, 4}, CursorCase{"crlf", "ab\r\ncd", 2, 3},
                       CursorCase{"lfKeepsColumn", "abc\n", 2, 4}, CursorCase{"backspace", "abc\b\b", 1, 2},
                       CursorCase{"backspaceAtLeftEdge", "\b", 1, 1}, CursorCase{"tab", "ab\t", 1, 9},
-                      CursorCase{"tabAtEnd", "\x1b[1;79H\t", 1, 80},
+                      CursorCase{"tabAtEnd", "\x1b[1;79H\t", 2, 1},
                       CursorCase{"position", "\x1b[10;20H", 10, 20}, CursorCase{"positionDefaults", "\x1b[5;5H\x1b[H", 1, 1},
                       CursorCase{"positionF", "\x1b[3;4f", 3, 4}, CursorCase{"rowOnly", "\x1b[7H", 7, 1},
                       CursorCase{"clamped", "\x1b[99;99H", 25, 80}, CursorCase{"up", "\x1b[10;10H\x1b[3A", 7, 10},
@@ -146,6 +146,14 @@ TEST(ScreenGrid, LineWrapCanBeTurnedOff) {
   grid.feed("\x1b[?7h\x1b[25;80Hd");
   EXPECT_EQ(grid.cursorColumn(), 1);
   EXPECT_EQ(grid.linesScrolled(), 1u);
+}
+
+TEST(ScreenGrid, TabWritesBlanksInTheCurrentColour) {
+  ScreenGrid grid;
+  grid.feed("abcdefghij\r\x1b[44m\t");
+  EXPECT_EQ(grid.rowText(1).substr(0, 10), "        ij");
+  EXPECT_EQ(grid.cell(1, 8).attr, 0x17);
+  EXPECT_EQ(grid.cursorColumn(), 9);
 }
 
 TEST(ScreenGrid, BellsAreCountedNotShown) {
