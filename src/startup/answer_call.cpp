@@ -1,4 +1,3 @@
-#include <algorithm>
 #include "menus/main_menu.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
@@ -16,10 +15,6 @@ constexpr double carrierWaitSeconds = 45;
 // The status row of the waiting block, where the call's progress is shown.
 void showCallState(Board& b, const std::string& text) {
   printLocal(b, std::string(csi) + std::to_string(b.modem.waitRow + 5) + ";29H" + text);
-}
-
-void printCentred(Board& b, const std::string& prefix, const std::string& text) {
-  printLine(b, prefix + std::string(std::max(0, centreColumn(text)), ' ') + text);
 }
 
 [[noreturn]] void startLocalSession(Board& b, CallKind kind) {
@@ -81,9 +76,8 @@ void askForAnsi(Board& b) {
   showCallState(b, std::string(csi) + "0;1;33;44m   " + "CONNECT " + b.config.portSpeed() + "   ");
   clearScreen(b);
   updateDateTime(b);
-  printCentred(b, "", b.config.portSpeed() + " Baud connection at " + b.time.nowText + " on " + b.time.todayText);
-  printCentred(b, lineEnd,
-               std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag);
+  printLine(b, centred(b.config.portSpeed() + " Baud connection at " + b.time.nowText + " on " + b.time.todayText));
+  printLine(b, lineEnd + centred(std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag));
   askForAnsi(b);
   startLogon(b);
 }

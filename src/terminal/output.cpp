@@ -32,6 +32,10 @@ int centreColumn(std::string_view text) {
   return pad > 0 ? pad : 0;
 }
 
+std::string centred(std::string_view text) {
+  return std::string(static_cast<std::size_t>(centreColumn(text)), ' ') + std::string(text);
+}
+
 std::string dividerLine(const Board& b, int count) {
   std::string line;
   for (int i = 0; i < count; ++i) line += b.out.dividerChar;

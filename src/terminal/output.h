@@ -11,6 +11,7 @@ void printLine(Board& b, std::string_view s);
 void printLocal(Board& b, std::string_view s);   // local screen only
 void beep(Board& b);                              // local speaker when localOnly, else BEL to the caller
 int centreColumn(std::string_view text);
+std::string centred(std::string_view text);   // the text after its centreColumn blanks
 void buildColours(Board& b);
 void buildHeaderLabels(Board& b);
 void drawBar(Board& b);

@@ -80,8 +80,7 @@ void runDailyEvent(Board& b) {
   // Callers get a busy line while the nightly jobs run.
   sendModemCommand(b, b.config.modemBusyCmd());
   clearScreen(b);
-  const std::string message = "Processing daily event file.";
-  printLine(b, std::string(static_cast<std::size_t>(std::max(0, centreColumn(message))), ' ') + message);
+  printLine(b, centred("Processing daily event file."));
   sendModemCommand(b, b.config.modemBusyCmd());
   b.clock().sleep(1);
   flushInput(b);

@@ -1,6 +1,5 @@
 #include "users/application.h"
 
-#include <algorithm>
 #include <array>
 
 #include "startup/board.h"
@@ -31,10 +30,6 @@ bool askYes(Board& b, const std::string& question) {
   b.in.defaultYes = true;
   askYesNo(b);
   return b.in.answerYes;
-}
-
-void printCentred(Board& b, const std::string& colourText, const std::string& text) {
-  printLine(b, colourText + std::string(static_cast<std::size_t>(std::max(0, centreColumn(text))), ' ') + text);
 }
 
 using Answers = std::array<std::string, answerCount + 1>;   // 1..8
@@ -80,8 +75,8 @@ std::string askAnswer(Board& b, int field, const std::string& proposedName, int&
 
 Answers askQuestions(Board& b, const std::string& proposedName) {
   clearScreen(b);
-  printCentred(b, colour(b, 2), "Ye Olde ORVA Application");
-  printCentred(b, "", "Please enter the following information: ");
+  printLine(b, colour(b, 2) + centred("Ye Olde ORVA Application"));
+  printLine(b, centred("Please enter the following information: "));
   printLine(b, "");
   Answers answers;
   int emptyAnswers = 0;
