@@ -4,6 +4,7 @@
 
 #include "menus/drop_file.h"
 #include "menus/menu_name.h"
+#include "menus/menu_prompt.h"
 #include "platform/dos_error.h"
 #include "startup/board.h"
 #include "startup/error_trap.h"
@@ -11,7 +12,6 @@
 #include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/hang_up.h"
 
 namespace orva {
 namespace {
@@ -66,10 +66,7 @@ void writeDropFile(Board& b) {
 void doorMenu(Board& b) {
   FileMenuScope fileMenu(b);
   for (;;) {
-    checkTimeLimit(b);
-    if (b.time.timeExpired) endCall(b);
-    buildTimeLeftTag(b);
-    printText(b, std::string(lineEnd) + b.time.timeLeftTag + "DOOR MENU: ");
+    menuPrompt(b, "DOOR MENU: ");
     const bool finished = inputMenuName(b);
     b.in.fileMenuMode = false;
     if (!finished) continue;

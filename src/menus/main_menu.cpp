@@ -2,15 +2,14 @@
 
 #include "menus/doors.h"
 #include "menus/information.h"
+#include "menus/menu_prompt.h"
 #include "menus/main_menu_commands.h"
 #include "startup/board.h"
 #include "startup/board_exits.h"
 #include "startup/error_trap.h"
-#include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/hang_up.h"
 #include "users/logoff.h"
 
 namespace orva {
@@ -48,10 +47,7 @@ void dispatch(Board& b, char key) {
 }
 
 void menuCycle(Board& b) {
-  checkTimeLimit(b);
-  if (b.time.timeExpired) endCall(b);
-  buildTimeLeftTag(b);
-  printText(b, std::string(lineEnd) + b.time.timeLeftTag + "MAIN MENU: ");
+  menuPrompt(b, "MAIN MENU: ");
   inputKey(b);
   if (b.in.chatPending) {
     b.in.chatPending = false;

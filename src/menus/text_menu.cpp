@@ -1,12 +1,11 @@
 #include <string>
 
 #include "menus/information.h"
+#include "menus/menu_prompt.h"
 #include "menus/menu_name.h"
 #include "startup/board.h"
-#include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/hang_up.h"
 
 namespace orva {
 
@@ -15,10 +14,7 @@ namespace orva {
 void textMenu(Board& b) {
   FileMenuScope fileMenu(b);
   for (;;) {
-    checkTimeLimit(b);
-    if (b.time.timeExpired) endCall(b);
-    buildTimeLeftTag(b);
-    printText(b, std::string(lineEnd) + b.time.timeLeftTag + "TEXT MENU: ");
+    menuPrompt(b, "TEXT MENU: ");
     if (!inputMenuName(b)) continue;
     const std::string& name = b.in.inputText;
     if (name == "?" || name.empty()) {

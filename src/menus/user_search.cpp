@@ -1,15 +1,14 @@
 #include <string>
 
 #include "menus/information.h"
+#include "menus/menu_prompt.h"
 #include "menus/user_search_line.h"
 #include "startup/board.h"
 #include "startup/config_file.h"
 #include "startup/start_board.h"
-#include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/hang_up.h"
 #include "users/user_file.h"
 
 namespace orva {
@@ -41,8 +40,7 @@ void printHeading(Board& b) {
 
 void userSearch(Board& b) {
   b.display.pageLineCount = 0;
-  checkTimeLimit(b);
-  if (b.time.timeExpired) endCall(b);
+  endCallWhenTimeIsUp(b);
   const std::string pattern = readPattern(b);
   if (pattern.empty()) return;
   printHeading(b);
