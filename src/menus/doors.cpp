@@ -29,12 +29,6 @@ bool doorAvailable(Board& b, const std::string& batchFile) {
   }
 }
 
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 // The batch file talks to the caller itself; the board says nothing on the line until it ends. In a
 // local session (DOOR.SYS says port 0) the door has the local console, even with a COM port set up.
 void runDoor(Board& b, const std::string& batchFile) {
@@ -43,7 +37,7 @@ void runDoor(Board& b, const std::string& batchFile) {
   writeDropFile(b);
   Line& line = b.out.localOnly ? b.os.line(0) : b.line();
   guarded(b, [&] {
-    line.runAttached("sh " + shellQuoted(b.files().hostPath(batchFile)), b.files().currentDirectory());
+    line.runAttached("sh " + Shell::quoted(b.files().hostPath(batchFile)), b.files().currentDirectory());
   });
   openComPort(b);
   clearScreen(b);

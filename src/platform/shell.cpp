@@ -67,6 +67,14 @@ std::string Shell::translate(const std::string& dosCommand) {
   return out;
 }
 
+std::string Shell::quoted(const std::string& hostPath) {
+  // A quote closes the single quotes, stands in double quotes and opens them again: no backslash,
+  // which the translation would turn into a "/".
+  std::string word = "'";
+  for (char c : hostPath) word += c == '\'' ? std::string("'\"'\"'") : std::string(1, c);
+  return word + "'";
+}
+
 std::string Shell::shimDirectory() {
   if (const char* shims = std::getenv("ORVANET_SHIMS"); shims && *shims) return shims;
   return ORVANET_SOURCE_DIR "/shims";

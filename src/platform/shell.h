@@ -28,6 +28,9 @@ class Shell {
                         int outputFd);
   void startedProgramEnded();
   static std::string translate(const std::string& dosCommand);
+  // A host path as one word of a command for run: blanks and quotes in it stay the path's, and the
+  // translation leaves the quoting alone.
+  static std::string quoted(const std::string& hostPath);
   void setProgramScreen(ProgramScreen* screen) { screen_ = screen; }
   static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
   // DOS command names are case-blind: "dir" or "Copy" runs the shim "DIR" or "COPY" of shimDirectory.

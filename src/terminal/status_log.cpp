@@ -85,7 +85,7 @@ void runDailyEvent(Board& b) {
   b.clock().sleep(1);
   flushInput(b);
   guarded(b, [&] {
-    b.os.shell().run("sh '" + b.files().hostPath("EVENT.BAT") + "'", b.files().currentDirectory());
+    b.os.shell().run("sh " + Shell::quoted(b.files().hostPath("EVENT.BAT")), b.files().currentDirectory());
   });
   closeComPort(b);
   throw RestartBoard{};

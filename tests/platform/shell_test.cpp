@@ -56,6 +56,15 @@ TEST_F(ShellRun, ShimsFirstOnPathInTheWorkingDirectory) {
   EXPECT_EQ(read("HELLO.OUT"), "shim A/B\n");
 }
 
+TEST_F(ShellRun, QuotedPathsStayOneWordThroughTheTranslation) {
+  fs::create_directories(dir_ / "Bob's board");
+  const fs::path script = dir_ / "Bob's board" / "EVENT.BAT";
+  std::ofstream(script) << "exit 7\n";
+  EXPECT_EQ(Shell::translate(Shell::quoted(script.string())), Shell::quoted(script.string()));
+  Shell shell;
+  EXPECT_EQ(shell.run("sh " + Shell::quoted(script.string()), dir_.string()), 7);
+}
+
 TEST_F(ShellRun, ExitStatusAndDescriptors) {
   Shell shell;
   EXPECT_EQ(shell.run("exit 3", dir_.string()), 3);
