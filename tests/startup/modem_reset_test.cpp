@@ -90,6 +90,17 @@ TEST(ModemReset, AModemThatWakesUpLatePassesAfterRetries) {
   EXPECT_EQ(count(m.line().commands(), "AT&C1&D2V1X4"), 1);
 }
 
+// The reset's six seconds start after its pause, the init's before it: the init's pause and the
+// paced command count against its wait.
+TEST(ModemReset, TheInitsPauseAndCommandCountAgainstItsSixSeconds) {
+  ModemBoard m;
+  m.line().setReplyFor("AT&C1", std::nullopt);
+  resetAndInitModem(m.board);
+  // Reset: 1 s pause, "ATZ|" at 0.05 s a character, 0.1 s for the answer to finish. Init: five
+  // attempts of 6 s each, then the 3 s after the problem message.
+  EXPECT_NEAR(m.clock().elapsed(), 1 + 4 * 0.05 + 0.1 + 5 * 6.0 + 3, 1e-6);
+}
+
 TEST(ModemReset, WithoutAComPortNothingIsTouched) {
   ModemBoard m;
   m.board.config.comPort = 0;
