@@ -68,6 +68,8 @@ void buildColours(Board& b) {
   o.lengthTooText = o.colours[1] + "The length of the entered data is too ";
 }
 
+const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+
 void buildHeaderLabels(Board& b) {
   const char* const labels[] = {"To  : ", "From: ", "Subj: ", "Date: "};
   for (int i = 1; i <= 4; ++i) b.out.headerLabel[i] = b.out.colours[6] + labels[i - 1] + b.out.colours[7];

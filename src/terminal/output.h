@@ -13,6 +13,7 @@ void beep(Board& b);                              // local speaker when localOnl
 int centreColumn(std::string_view text);
 std::string centred(std::string_view text);   // the text after its centreColumn blanks
 void buildColours(Board& b);
+const std::string& colour(const Board& b, int i);   // colours(i): empty without ANSI
 void buildHeaderLabels(Board& b);
 void drawBar(Board& b);
 void drawStatusLine(Board& b);

@@ -23,8 +23,6 @@ namespace {
 constexpr int answerCount = 8;
 constexpr int emptyAnswerLimit = 3;
 
-const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
-
 bool askYes(Board& b, const std::string& question) {
   printText(b, question + b.out.yesDefaultTail);
   b.in.defaultYes = true;

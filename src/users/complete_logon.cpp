@@ -12,8 +12,6 @@
 namespace orva {
 namespace {
 
-const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
-
 // MM-DD-YY as the number YYMMDD, so that dates compare in order (within one century).
 int dateNumber(const std::string& date) {
   auto part = [&](std::size_t at) { return date.size() > at ? date.substr(at, 2) : std::string(); };

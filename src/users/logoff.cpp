@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* callerLog = "CALLER.LOG";
 
-const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
-
 bool isSysop(const Board& b) { return b.user.currentUserName == sysopName; }
 
 bool callIsRecorded(const Board& b) {

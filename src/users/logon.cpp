@@ -23,8 +23,6 @@ namespace {
 
 constexpr int attemptLimit = 3;
 
-const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
-
 // What the caller typed at the name prompt.
 struct TypedName {
   std::string proposed;   // capitalised: the application's suggestion
