@@ -93,6 +93,28 @@ TEST(LogonCall, RejectedNamesAndAWrongInlinePasswordShareTheCounter) {
   EXPECT_TRUE(shows(board, "Access Denied!"));
 }
 
+TEST(LogonCall, TryingAgainAfterTheApplicationOfferStartsTheCounterAgain) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
+  logOnLocally(board, "al");
+  board.when("Please enter your name: ").type("bo\r");
+  board.when("Please enter your name: ").type("zed zulu\r");
+  board.when("Apply for System Usership (Y/n)? ").type("N");
+  board.when("Try to log on again (Y/n)? ").type("Y");
+  // Two refused names before the offer no longer count: two more leave the third try.
+  board.when("Please enter your name: ").type("cy\r");
+  board.when("Please enter your name: ").type("di\r");
+  board.when("Please enter your name: ").type("ada lovelace;secret\r");
+  logOffAfterWelcome(board);
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_EQ(count(board.localText(), "The name you entered is too short!"), 4u);
+  EXPECT_TRUE(shows(board, "ORVANET Starter Board Welcomes Ada Lovelace!"));
+  // The "Try to log on again" prompt is the name prompt alone, without the logon screen again.
+  EXPECT_EQ(count(board.localText(), "In a hurry?"), 1u);
+}
+
 TEST(LogonCall, OlderClearPasswordIsAcceptedAndStoredHashedAtLogoff) {
   SimCall board{"starter-board"};
   startLocal(board);
