@@ -93,6 +93,28 @@ TEST(LogonCall, RejectedNamesAndAWrongInlinePasswordShareTheCounter) {
   EXPECT_TRUE(shows(board, "Access Denied!"));
 }
 
+TEST(LogonCall, NamesAtTheLengthLimitsAreSearchedOneMoreOrLessIsRefused) {
+  // The starter board's names are 5 to 20 characters long.
+  const struct {
+    const char* nameLine;
+    const char* shown;
+  } cases[] = {
+      {"bo li;x1", "Welcomes Bo Li!"},
+      {"abcdefghi jklmnopqrs;x1", "Welcomes Abcdefghi Jklmnopqrs!"},
+      {"bo l;x1", "The name you entered is too short!"},
+      {"abcdefghi jklmnopqrst;x1", "The name you entered is too long! "},
+  };
+  for (const auto& c : cases) {
+    SimCall board{"starter-board"};
+    startLocal(board);
+    addAccounts(board, {account("Bo Li", hashPassword("X1")), account("Abcdefghi Jklmnopqrs", hashPassword("X1"))});
+    logOnLocally(board, c.nameLine);
+    board.when(c.shown);
+    board.run();
+    ASSERT_TRUE(board.pendingSteps().empty()) << c.nameLine << tail(board);
+  }
+}
+
 TEST(LogonCall, TryingAgainAfterTheApplicationOfferStartsTheCounterAgain) {
   SimCall board{"starter-board"};
   startLocal(board);
