@@ -70,7 +70,19 @@ class OrvanetOnATerminal : public ::testing::Test {
       seen("\x01never");  // keeps reading so the program is never stuck writing
     }
     exited_ = true;
+    drain();
     return status;
+  }
+  // What the program wrote just before it ended may still be on its way through the terminal.
+  void drain() {
+    auto deadline = WallClock::now() + patience;
+    char buffer[4096];
+    pollfd p{terminal_, POLLIN, 0};
+    while (WallClock::now() < deadline && ::poll(&p, 1, 1000) > 0) {
+      ssize_t n = ::read(terminal_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      screen_.append(buffer, static_cast<std::size_t>(n));
+    }
   }
   bool terminalRestored() {
     termios mode{};
