@@ -151,7 +151,8 @@ TEST_F(TelnetRelay, ExitStatusSearchPathAndDescriptors) {
   answer(caller);
   caller.forget();
   EXPECT_EQ(line.runAttached("exit 3", dir.string()), 3);
-  EXPECT_EQ(line.runAttached("echo \"$PATH\"; ls /proc/$$/fd | xargs echo; pwd", dir.string()), 0);
+  // ls runs in a subshell of its own: in a pipeline the shell would still hold the pipe while ls looks.
+  EXPECT_EQ(line.runAttached("echo \"$PATH\"; (ls /proc/$$/fd >FDS); xargs echo <FDS; pwd", dir.string()), 0);
   ASSERT_TRUE(callerGot(caller, dir.filename().string() + "\n"));
   std::string shown = caller.received();
   EXPECT_NE(shown.find(Shell::shimDirectory() + ":"), std::string::npos) << shown;
