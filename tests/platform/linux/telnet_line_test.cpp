@@ -1,5 +1,6 @@
 #include "platform/linux/telnet_line.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -237,17 +238,22 @@ TEST_F(TelnetLineTest, OutOfDescriptorsTheListenerRestsInsteadOfSpinning) {
   ASSERT_TRUE(caller.connected());
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-  int lowestFree = ::dup(0);
+  int lowestFree = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(lowestFree, 0);
   ::close(lowestFree);
   rlimit tight = saved;
   tight.rlim_cur = lowestFree;
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-  pump({&caller});
+  // The caller's connection may reach the listener's queue a moment after connect() returns.
   std::vector<pollfd> fds;
-  line.addPollDescriptors(fds);
+  bool resting = until([&] {
+    fds.clear();
+    line.addPollDescriptors(fds);
+    return fds.empty();
+  }, {&caller});
   double rest = line.secondsToNextDeadline();
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
-  EXPECT_TRUE(fds.empty()) << "the listener sits out a while";
+  EXPECT_TRUE(resting) << "the listener sits out a while";
   EXPECT_GT(rest, 0);
   EXPECT_LE(rest, 1);
   EXPECT_EQ(board, "");
