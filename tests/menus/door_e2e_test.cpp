@@ -35,7 +35,7 @@ bool answerNo(Caller& caller, const std::string& question) {
   const std::size_t asked = caller.received().rfind(question);
   for (int tries = 0; tries < 10; ++tries) {
     caller.type("N");
-    if (caller.waitFor("No\r\n", asked, std::chrono::seconds(2))) return true;
+    if (caller.waitFor("No\r\n", asked, testing::retypeAfter)) return true;
   }
   return false;
 }

@@ -27,6 +27,10 @@ using WallClock = std::chrono::steady_clock;
 
 inline constexpr auto patience = std::chrono::seconds(30);
 inline const std::string ansiQuestion = "Would you like Ansi Color/Graphics (ENTER=No)? ";
+// How long a caller waits for the echo of a key before taking it for lost and typing it again. A key
+// the board did take but echoes later (a loaded machine, a sanitizer build) would go to the next
+// prompt if typed twice, so this is long; the board's idle limit at the test clock rate is longer still.
+inline constexpr auto retypeAfter = std::chrono::seconds(6);
 
 inline int freePort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -89,7 +93,7 @@ class Caller {
     for (int attempt = 0; attempt < 10; ++attempt) {
       const std::size_t before = received_.size();
       type(bytes);
-      const auto deadline = WallClock::now() + std::chrono::seconds(2);
+      const auto deadline = WallClock::now() + retypeAfter;
       auto echoed = [&] { return received_.find_first_not_of('\a', before) != std::string::npos; };
       while (!echoed() && !closed_ && readSome(deadline)) {
       }
