@@ -1,6 +1,7 @@
 #include "platform/shell.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,14 @@ bool isNameCharacter(char c) {
 [[noreturn]] void execInChild(const char* workingDirectory, const char* command, const char* path, int inputFd,
                               int outputFd, bool ownGroup) {
   if (ownGroup) ::setpgid(0, 0);
-  if (inputFd != STDIN_FILENO && ::dup2(inputFd, STDIN_FILENO) < 0) ::_exit(127);
-  if (outputFd != STDOUT_FILENO && ::dup2(outputFd, STDOUT_FILENO) < 0) ::_exit(127);
+  // A board started without standard input has its line or a socket pair at descriptor 0 or 1, opened
+  // close-on-exec. Placing input must not overwrite output, and a descriptor already in its place
+  // must lose close-on-exec (dup2 onto itself leaves it set).
+  if (outputFd == STDIN_FILENO && inputFd != STDIN_FILENO) outputFd = ::fcntl(outputFd, F_DUPFD_CLOEXEC, 3);
+  auto place = [](int fd, int target) {
+    return fd == target ? ::fcntl(fd, F_SETFD, 0) == 0 || errno == EBADF : ::dup2(fd, target) >= 0;
+  };
+  if (!place(inputFd, STDIN_FILENO) || !place(outputFd, STDOUT_FILENO)) ::_exit(127);
   // Listeners, the serial device and board files stay with the board, not with doors.
   ::close_range(3, ~0U, 0);
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGCHLD}) ::signal(sig, SIG_DFL);

@@ -1,6 +1,8 @@
 #include "platform/shell.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -85,6 +87,31 @@ TEST_F(ShellRun, ExitStatusAndDescriptors) {
   std::string text(buffer, static_cast<std::size_t>(n));
   EXPECT_EQ(text.substr(0, 9), "got ping\n");
   EXPECT_LE(std::stoi(text.substr(9)), 5);
+}
+
+// A board started with its standard input closed gets its line at descriptor 0, close-on-exec.
+TEST_F(ShellRun, ProgramGetsALineThatSitsAtDescriptorZero) {
+  const int savedInput = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);   // -1 when the tests run without one
+  if (savedInput < 0) {
+    ASSERT_EQ(::open("/dev/null", O_RDONLY), STDIN_FILENO) << "so that the pair lands above it";
+  }
+  int pair[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+  ASSERT_EQ(::dup3(pair[1], STDIN_FILENO, O_CLOEXEC), STDIN_FILENO);
+  ::close(pair[1]);
+  ASSERT_EQ(::write(pair[0], "ping\n", 5), 5);
+  const int status = Shell().runWith("read x; echo \"got $x\"", dir_.string(), STDIN_FILENO, STDIN_FILENO);
+  if (savedInput >= 0) {
+    ASSERT_EQ(::dup2(savedInput, STDIN_FILENO), STDIN_FILENO);
+    ::close(savedInput);
+  } else {
+    ::close(STDIN_FILENO);
+  }
+  EXPECT_EQ(status, 0);
+  char buffer[64] = {};
+  const ssize_t n = ::recv(pair[0], buffer, sizeof buffer - 1, MSG_DONTWAIT);
+  ::close(pair[0]);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "got ping\n");
 }
 
 TEST_F(ShellRun, ConsoleStepsAsideWhileAProgramRuns) {
