@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/free_port.h"
+
 #ifdef ORVANET_BINARY
 extern char** environ;
 
@@ -32,17 +34,6 @@ inline const std::string ansiQuestion = "Would you like Ansi Color/Graphics (ENT
 // prompt if typed twice, so this is long; the board's idle limit at the test clock rate is longer still.
 inline constexpr auto retypeAfter = std::chrono::seconds(6);
 
-inline int freePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
 
 // One TCP caller. Everything received is kept, telnet negotiation and all.
 class Caller {
