@@ -43,9 +43,7 @@ struct Board {
   UserFileState userFile;
 
   int currentProtocol = zmodemProtocol;
-  int userFieldCount = 17;
   int callerLogLimit = 100;
-  int transferLogLimit = 100;
   int postsLeft = 0;
 
   // The line of the configured COM port (a null line for 0).

@@ -10,14 +10,12 @@ void openComPort(Board& b) {
   closeComPort(b);
   // Opening the line raises DTR.
   b.line().open(comPortSettings(b.config.comPort, b.config.configuredSpeed, b.config.portSpeed()));
-  b.modem.channelOpen = true;
 }
 
 void closeComPort(Board& b) {
   // The line outlives the pass that opened it, so close it whatever this pass believes.
   if (b.config.comPort == 0) return;
   b.line().close();
-  b.modem.channelOpen = false;
 }
 
 void setDtr(Board& b, bool on) { b.line().setDtr(on); }

@@ -6,7 +6,6 @@ struct ModemState {
   int nominalCps = 0;
   int modemRetryCount = 0;
   int waitRow = 1;
-  bool channelOpen = false;
 };
 
 }  // namespace orva

@@ -67,7 +67,7 @@ void startBoard(Board& b) {
   waitForCall(b);
 }
 
-// F3 abandons whatever runs and opens the sysop's menu (the main menu until the sysop menu exists).
+// F3 abandons whatever runs and brings up the main menu (the sysop menu once there is one).
 void runSession(Board& b) {
   try {
     startBoard(b);
