@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "board/board.h"
 #include "menus/drop_file.h"
 #include "menus/menu_name.h"
 #include "menus/menu_prompt.h"
 #include "platform/dos_error.h"
-#include "startup/board.h"
-#include "startup/error_trap.h"
-#include "startup/modem.h"
 #include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
+#include "terminal/line_control.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "startup/board.h"
+#include "board/board.h"
 
 namespace orva {
 

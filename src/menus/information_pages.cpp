@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
+#include "board/numeric_value.h"
 #include "menus/information.h"
-#include "startup/board.h"
-#include "startup/error_trap.h"
-#include "startup/numeric_value.h"
+#include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 

@@ -1,6 +1,6 @@
 #include "menus/main_menu_commands.h"
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"

@@ -1,6 +1,6 @@
 #include "menus/menu_name.h"
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/input.h"
 
 namespace orva {

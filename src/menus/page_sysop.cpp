@@ -1,7 +1,7 @@
 #include <string>
 
+#include "board/board.h"
 #include "menus/information.h"
-#include "startup/board.h"
 #include "terminal/output.h"
 
 namespace orva {

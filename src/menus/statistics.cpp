@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "board/board.h"
 #include "menus/information.h"
 #include "menus/statistics_text.h"
-#include "startup/board.h"
 #include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "board/board.h"
 #include "menus/information.h"
-#include "menus/menu_prompt.h"
 #include "menus/menu_name.h"
-#include "startup/board.h"
+#include "menus/menu_prompt.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 

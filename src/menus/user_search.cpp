@@ -1,11 +1,11 @@
 #include <string>
 
+#include "board/board.h"
+#include "board/letter_case.h"
+#include "board/text_fields.h"
 #include "menus/information.h"
 #include "menus/menu_prompt.h"
 #include "menus/user_search_line.h"
-#include "startup/board.h"
-#include "startup/config_file.h"
-#include "startup/start_board.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"

@@ -1,6 +1,6 @@
 #include "menus/user_search_line.h"
 
-#include "startup/start_board.h"
+#include "board/letter_case.h"
 
 namespace orva {
 namespace {

@@ -1,6 +1,6 @@
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "menus/main_menu.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"

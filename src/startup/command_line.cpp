@@ -1,4 +1,5 @@
-#include "startup/numeric_value.h"
+#include "board/letter_case.h"
+#include "board/numeric_value.h"
 #include "startup/start_board.h"
 
 namespace orva {

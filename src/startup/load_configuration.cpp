@@ -1,11 +1,11 @@
 #include <string>
 #include <variant>
 
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/dos_error.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
 #include "startup/config_file.h"
-#include "startup/error_trap.h"
+#include "terminal/error_trap.h"
 #include "terminal/output.h"
 
 namespace orva {

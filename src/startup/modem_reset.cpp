@@ -1,6 +1,7 @@
-#include "startup/board.h"
-#include "startup/error_trap.h"
+#include "board/board.h"
 #include "startup/modem.h"
+#include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 

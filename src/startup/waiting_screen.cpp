@@ -1,12 +1,13 @@
 #include <cmath>
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/keys.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/error_trap.h"
 #include "startup/modem.h"
 #include "startup/start_board.h"
 #include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
 #include "terminal/output.h"
+#include "terminal/pass_exits.h"
 #include "terminal/status_log.h"
 
 namespace orva {

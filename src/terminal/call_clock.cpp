@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 
@@ -76,6 +76,12 @@ void creditHaltedTime(Board& b) {
   const int d = b.time.elapsedSeconds - b.time.haltStart;
   b.time.haltedSeconds += d;
   b.time.timeLimitMinutes += d / 60;
+}
+
+double secondsSince(Board& b, double mark) {
+  double seconds = b.clock().secondsSinceMidnight() - mark;
+  if (seconds < 0) seconds += 24 * 60 * 60;
+  return seconds;
 }
 
 }  // namespace orva

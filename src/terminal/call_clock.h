@@ -10,5 +10,7 @@ void checkTimeLimit(Board& b);
 void buildTimeLeftTag(Board& b);
 void creditHaltedTime(Board& b);
 int minutesLeft(Board& b);   // what the time-left tag shows (negative when over the limit)
+// Seconds on the board's clock since a mark taken from secondsSinceMidnight, across midnight.
+double secondsSince(Board& b, double mark);
 
 }  // namespace orva

@@ -1,6 +1,6 @@
 #include "terminal/caller_output.h"
 
-#include "startup/board.h"
+#include "board/board.h"
 
 namespace orva {
 

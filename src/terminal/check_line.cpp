@@ -1,7 +1,7 @@
 #include <string>
 
-#include "startup/board.h"
-#include "startup/board_exits.h"
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "terminal/input.h"
 #include "terminal/key_poll.h"
 #include "terminal/output.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/caller_output.h"
 #include "terminal/output.h"
 

@@ -2,15 +2,15 @@
 #include <optional>
 #include <string>
 
+#include "board/board.h"
 #include "platform/keys.h"
-#include "startup/board.h"
-#include "startup/start_board.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/forbidden_chars.h"
 #include "terminal/input.h"
 #include "terminal/key_poll.h"
 #include "terminal/output.h"
+#include "terminal/pass_exits.h"
 
 namespace orva {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/board.h"
 #include "platform/keys.h"
-#include "startup/board.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

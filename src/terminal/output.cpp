@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 

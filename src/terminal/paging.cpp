@@ -1,7 +1,7 @@
 #include <string>
 
-#include "startup/board.h"
-#include "startup/board_exits.h"
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/input.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/config_file.h"
-#include "startup/error_trap.h"
-#include "startup/modem.h"
-#include "startup/numeric_value.h"
+#include "board/board.h"
+#include "board/numeric_value.h"
+#include "board/text_fields.h"
 #include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
 #include "terminal/input.h"
+#include "terminal/line_control.h"
 #include "terminal/output.h"
+#include "terminal/pass_exits.h"
 
 namespace orva {
 namespace {
@@ -73,10 +73,7 @@ void runDailyEvent(Board& b) {
   b.lastError = 0;
   bool eventDue = false;
   guarded(b, [&] { eventDue = !b.config.eventFlagFile().empty() && b.files().exists(b.config.eventFlagFile()); });
-  if (!eventDue) {
-    closeComPort(b);
-    throw RestartBoard{};
-  }
+  if (!eventDue) restartBoard(b);
   // Callers get a busy line while the nightly jobs run.
   sendModemCommand(b, b.config.modemBusyCmd());
   clearScreen(b);
@@ -87,8 +84,7 @@ void runDailyEvent(Board& b) {
   guarded(b, [&] {
     b.os.shell().run("sh " + Shell::quoted(b.files().hostPath("EVENT.BAT")), b.files().currentDirectory());
   });
-  closeComPort(b);
-  throw RestartBoard{};
+  restartBoard(b);
 }
 
 }  // namespace orva

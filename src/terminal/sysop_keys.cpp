@@ -1,12 +1,12 @@
 #include <string>
 
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/keys.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/start_board.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
+#include "terminal/pass_exits.h"
 
 namespace orva {
 

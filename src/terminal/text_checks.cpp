@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "startup/board.h"
+#include "board/board.h"
 #include "terminal/input.h"
 
 namespace orva {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/error_trap.h"
-#include "startup/modem.h"
-#include "terminal/input.h"
-#include "terminal/letter_case.h"
-#include "terminal/output.h"
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "board/letter_case.h"
 #include "platform/dos_error.h"
+#include "terminal/error_trap.h"
+#include "terminal/input.h"
+#include "terminal/line_control.h"
+#include "terminal/output.h"
 
 namespace orva {
 

@@ -1,5 +1,5 @@
-#include "startup/board.h"
-#include "startup/board_exits.h"
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/key_poll.h"

@@ -2,11 +2,12 @@
 
 #include <array>
 
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/config_file.h"
-#include "startup/error_trap.h"
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "board/letter_case.h"
+#include "board/text_fields.h"
 #include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
@@ -14,7 +15,6 @@
 #include "users/hang_up.h"
 #include "users/logon.h"
 #include "users/newuser_log.h"
-#include "startup/start_board.h"
 #include "users/user_file.h"
 
 namespace orva {

@@ -1,12 +1,12 @@
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "terminal/error_trap.h"
+#include "terminal/input.h"
+#include "terminal/line_control.h"
+#include "terminal/output.h"
+#include "terminal/pass_exits.h"
 #include "users/hang_up.h"
 #include "users/logoff.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/error_trap.h"
-#include "startup/modem.h"
-#include "startup/start_board.h"
-#include "terminal/input.h"
-#include "terminal/output.h"
 
 namespace orva {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "startup/board.h"
-#include "startup/error_trap.h"
-#include "startup/numeric_value.h"
+#include "board/board.h"
+#include "board/numeric_value.h"
 #include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"

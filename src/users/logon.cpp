@@ -1,10 +1,11 @@
 #include "users/logon.h"
 
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "board/letter_case.h"
+#include "board/numeric_value.h"
+#include "board/text_fields.h"
 #include "menus/main_menu.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/config_file.h"
-#include "startup/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/input.h"
@@ -14,7 +15,6 @@
 #include "users/application.h"
 #include "users/hang_up.h"
 #include "users/password.h"
-#include "startup/start_board.h"
 #include "users/user_file.h"
 #include "users/user_index.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "startup/start_board.h"
+#include "board/letter_case.h"
 
 namespace orva {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "startup/board.h"
-#include "startup/error_trap.h"
+#include "board/board.h"
+#include "board/letter_case.h"
+#include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "users/password.h"
-#include "startup/start_board.h"
 
 namespace orva {
 namespace {

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <vector>
 
+#include "board/board.h"
+#include "board/letter_case.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
-#include "startup/board.h"
 #include "terminal/output.h"
-#include "startup/start_board.h"
 #include "users/user_record.h"
 
 namespace orva {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 #include <regex>
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_call.h"
 #include "platform/sim/sim_stop.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
 #include "startup/start_board.h"
+#include "terminal/call_clock.h"
 
 namespace orva {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/dos_error.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/sim_stop.h"
 #include "platform/sim/temp_directory.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/error_trap.h"
 #include "startup/start_board.h"
+#include "terminal/error_trap.h"
 
 namespace orva {
 namespace {

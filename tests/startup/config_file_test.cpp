@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "board/text_fields.h"
+
 namespace orva {
 namespace {
 

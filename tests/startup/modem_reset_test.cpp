@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
-#include "startup/board.h"
+#include "board/board.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_stop.h"
-#include "startup/board.h"
-#include "startup/board_exits.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
 

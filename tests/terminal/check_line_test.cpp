@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "startup/board_exits.h"
+#include "board/board_exits.h"
 #include "terminal/input.h"
 #include "terminal_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "platform/sim/sim_board.h"
-#include "startup/board.h"
 
 namespace orva {
 namespace {

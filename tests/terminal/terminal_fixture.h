@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "board/board.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_board.h"
-#include "startup/board.h"
 #include "terminal/output.h"
 
 namespace orva {

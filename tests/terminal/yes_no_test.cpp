@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "startup/board_exits.h"
+#include "board/board_exits.h"
 #include "terminal/input.h"
 #include "terminal_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/board.h"
 #include "menus/menu_calls.h"
-#include "startup/board.h"
 #include "startup/start_board.h"
 
 namespace orva {

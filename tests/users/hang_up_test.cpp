@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/modem.h"
+#include "board/board.h"
+#include "board/board_exits.h"
 #include "startup/modem_board.h"
+#include "terminal/line_control.h"
 #include "users/hang_up.h"
 
 namespace orva {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include "board/board.h"
 #include "platform/sim/sim_platform.h"
 #include "platform/sim/temp_directory.h"
-#include "startup/board.h"
 
 namespace orva {
 

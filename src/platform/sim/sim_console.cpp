@@ -1,6 +1,6 @@
-#include "platform/sim/sim_console.h"
 #include "platform/keys.h"
 #include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_console.h"
 
 namespace orva {
 

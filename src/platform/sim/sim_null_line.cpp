@@ -1,5 +1,5 @@
-#include "platform/sim/sim_null_line.h"
 #include "platform/sim/sim_console.h"
+#include "platform/sim/sim_null_line.h"
 
 namespace orva {
 

@@ -1,6 +1,6 @@
-#include "platform/sim/sim_script.h"
 #include "platform/sim/sim_console.h"
 #include "platform/sim/sim_line.h"
+#include "platform/sim/sim_script.h"
 
 namespace orva {
 

@@ -1,7 +1,8 @@
-#include "startup/board.h"
-#include "startup/board_exits.h"
-#include "startup/modem.h"
-#include "startup/start_board.h"
+#include "terminal/pass_exits.h"
+
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "terminal/line_control.h"
 #include "terminal/output.h"
 
 namespace orva {

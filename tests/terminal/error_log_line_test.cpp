@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "startup/error_trap.h"
+#include "terminal/error_trap.h"
 
 namespace orva {
 namespace {

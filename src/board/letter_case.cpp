@@ -1,4 +1,4 @@
-#include "terminal/letter_case.h"
+#include "board/letter_case.h"
 
 namespace orva {
 

@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
+#include "board/call_clock_state.h"
+#include "board/config.h"
+#include "board/current_user.h"
+#include "board/display_state.h"
+#include "board/input_state.h"
+#include "board/modem_state.h"
+#include "board/output_state.h"
+#include "board/protocol_table.h"
+#include "board/status_state.h"
+#include "board/user_file_state.h"
 #include "platform/platform.h"
-#include "startup/config.h"
-#include "startup/modem_state.h"
-#include "terminal/call_clock_state.h"
-#include "terminal/display_state.h"
-#include "terminal/input_state.h"
-#include "terminal/output_state.h"
-#include "terminal/status_state.h"
-#include "transfer/protocol_table.h"
-#include "users/current_user.h"
-#include "users/user_file_state.h"
 
 namespace orva {
 

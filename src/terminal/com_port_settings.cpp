@@ -1,5 +1,5 @@
 #include <cstdlib>
-#include "startup/modem.h"
+#include "terminal/line_control.h"
 
 namespace orva {
 

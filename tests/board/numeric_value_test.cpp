@@ -1,4 +1,4 @@
-#include "startup/numeric_value.h"
+#include "board/numeric_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "startup/config.h"
+#include "board/config.h"
 
-#include "startup/numeric_value.h"
+#include "board/numeric_value.h"
 
 namespace orva {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "startup/board.h"
-#include "startup/modem.h"
+#include "board/board.h"
 #include "startup/modem_board.h"
+#include "terminal/line_control.h"
 
 namespace orva {
 namespace {

@@ -1,6 +1,7 @@
 #include <cstdlib>
-#include "startup/board.h"
-#include "startup/modem.h"
+#include "board/board.h"
+#include "terminal/call_clock.h"
+#include "terminal/line_control.h"
 
 namespace orva {
 
@@ -26,18 +27,6 @@ void waitLineStatus(Board& b) {
   constexpr double longestWait = 30;
   const double start = b.clock().secondsSinceMidnight();
   while (!b.line().lineStatusReady() && secondsSince(b, start) < longestWait) b.clock().sleep(0.01);
-}
-
-std::string takeModemText(Board& b) {
-  std::string text;
-  for (int c = b.line().readByte(); c != -1; c = b.line().readByte()) text += static_cast<char>(c);
-  return text;
-}
-
-double secondsSince(Board& b, double mark) {
-  double seconds = b.clock().secondsSinceMidnight() - mark;
-  if (seconds < 0) seconds += 24 * 60 * 60;
-  return seconds;
 }
 
 }  // namespace orva

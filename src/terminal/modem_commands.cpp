@@ -1,6 +1,6 @@
-#include "startup/board.h"
-#include "startup/modem.h"
+#include "board/board.h"
 #include "terminal/input.h"
+#include "terminal/line_control.h"
 
 namespace orva {
 

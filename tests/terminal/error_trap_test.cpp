@@ -1,11 +1,11 @@
-#include "startup/error_trap.h"
+#include "terminal/error_trap.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "board/board_exits.h"
 #include "platform/dos_error.h"
-#include "startup/board_exits.h"
 #include "platform/sim/sim_board.h"
 
 namespace orva {
