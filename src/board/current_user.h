@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "board/user_fields.h"
 
 namespace orva {
 
@@ -8,7 +9,7 @@ namespace orva {
 struct CurrentUser {
   int currentRecordNumber = 0;
   std::string currentUserName;
-  std::string currentRecord[18];        // lines 1..17 of the user record (index 0 unused)
+  std::string currentRecord[18];          // lines 1..17 of the user record, by userField (index 0 unused)
   std::int16_t currentLastRead[27] = {};  // bases 1..26
   std::string effectiveMessageAccess;
   std::string effectiveTransferAccess;

@@ -7,7 +7,7 @@ namespace orva {
 struct OutputState {
   bool localOnly = false;
   bool ansiOn = false;
-  std::string colours[18];
+  std::string colours[18];   // by Colour, built by buildColours
   std::string ansiSuffix;
   std::string dividerChar = "-";
   std::string cursorBlock;

@@ -70,7 +70,8 @@ void doorMenu(Board& b) {
     } else if (name == "M" || name == "Q") {
       return;
     } else if (const std::string batchFile = doorBatchFile(name); !doorAvailable(b, batchFile)) {
-      printLine(b, std::string(lineEnd) + b.out.colours[2] + "Sorry, that door is not currently available.");
+      printLine(b,
+                std::string(lineEnd) + colour(b, Colour::brightGreen) + "Sorry, that door is not currently available.");
     } else {
       runDoor(b, batchFile);
     }

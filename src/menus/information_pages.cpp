@@ -14,9 +14,9 @@ namespace orva {
 void showCallerLog(Board& b) {
   printText(b, std::string(lineEnd) + "Caller Log");
   showAbortHint(b);
-  printLine(b, std::string(lineEnd) + b.out.colours[3] + "User Name" + std::string(11, ' ') + "From" +
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "User Name" + std::string(11, ' ') + "From" +
                    std::string(19, ' ') + "On/Off      Date    Baud  Mins");
-  printText(b, b.out.colours[13] + dividerLine(b, 75) + b.out.colours[6]);
+  printText(b, colour(b, Colour::yellow) + dividerLine(b, 75) + colour(b, Colour::brightCyan));
   showTextFile(b, "CALLER.LOG");
 }
 

@@ -15,7 +15,8 @@ void toggleColour(Board& b) {
     printLocal(b, std::string(csi) + "0;1;36m");
     printLine(b, std::string(lineEnd) + "Ansi now off.");
   } else {
-    printLine(b, std::string(lineEnd) + b.out.colours[3] + "Ansi now on." + b.out.colours[2]);
+    printLine(b,
+              std::string(lineEnd) + colour(b, Colour::brightYellow) + "Ansi now on." + colour(b, Colour::brightGreen));
   }
 }
 
@@ -25,7 +26,7 @@ void toggleAutoPause(Board& b) {
 }
 
 void changePassword(Board& b) {
-  printText(b, std::string(lineEnd) + b.out.colours[2] + "Enter your NEW Password: ");
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter your NEW Password: ");
   const FieldDef& def = b.config.userFieldDefs[8];
   b.in.upperCase = true;
   b.in.inputMode = 1;
@@ -33,13 +34,13 @@ void changePassword(Board& b) {
   b.in.forbiddenSet = 2;
   inputLine(b);
   if (static_cast<int>(b.in.inputText.size()) < def.minLength) {
-    printLine(b, std::string(lineEnd) + b.out.colours[1] + "System Password change NOT made. (Min len =" +
-                     numberText(def.minLength));
+    printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) +
+                     "System Password change NOT made. (Min len =" + numberText(def.minLength));
     return;
   }
-  b.user.currentRecord[8] = hashPassword(b.in.inputText);
+  b.user.currentRecord[userField::password] = hashPassword(b.in.inputText);
   b.in.inputText.clear();
-  printLine(b, std::string(lineEnd) + b.out.colours[6] + "Your new System Password is now in effect.");
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Your new System Password is now in effect.");
 }
 
 }  // namespace orva

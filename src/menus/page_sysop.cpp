@@ -8,15 +8,15 @@ namespace orva {
 
 // The request waits in the status line; the sysop answers it with F1 at the caller's next prompt.
 void pageSysop(Board& b) {
-  printLocal(b, std::string(lineEnd) + std::string(22, ' ') + b.out.colours[3] + "F1 = CHAT ON - F2 = CHAT OFF" +
-                    lineEnd);
-  printText(b, std::string(lineEnd) + "    " + b.out.colours[6] + "Paging " + sysopName + " - ");
+  printLocal(b, std::string(lineEnd) + std::string(22, ' ') + colour(b, Colour::brightYellow) +
+                    "F1 = CHAT ON - F2 = CHAT OFF" + lineEnd);
+  printText(b, std::string(lineEnd) + "    " + colour(b, Colour::brightCyan) + "Paging " + sysopName + " - ");
   printLocal(b, b.out.cursorBlock);
   drawStatusLine(b);
   if (b.config.pagerAlarm) {
     for (int i = 0; i < 10; ++i) beep(b);
   }
-  printLine(b, b.out.colours[2] + "Your chat request has been noted, thank you.");
+  printLine(b, colour(b, Colour::brightGreen) + "Your chat request has been noted, thank you.");
   b.out.chatRequested = true;
   drawStatusLine(b);
 }

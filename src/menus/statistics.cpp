@@ -18,7 +18,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 // One line of the page: the caller's value on the left in yellow, the system's on the right in cyan.
 void printRow(Board& b, std::string left, const std::string& right, const std::string& after = "") {
   left.resize(leftColumnWidth, ' ');
-  printLine(b, b.out.colours[3] + left + b.out.colours[6] + right + after);
+  printLine(b, colour(b, Colour::brightYellow) + left + colour(b, Colour::brightCyan) + right + after);
 }
 
 std::string statusLabel(const Board& b, int j) { return b.config.statusLabels[static_cast<std::size_t>(j)]; }
@@ -50,13 +50,14 @@ void showStatistics(Board& b) {
   saveStatusLog(b);
   updateDateTime(b);
   updateElapsed(b);
-  const std::string* c = b.out.colours;
   const CurrentUser& u = b.user;
-  printLine(b, std::string(lineEnd) + c[3] + "Your User Stats: " + std::string(24, ' ') + c[6] + b.time.todayText +
-                   " System Stats: " + c[6] + lineEnd);
-  printRow(b, "From      : " + u.currentRecord[3] + ", " + u.currentRecord[4],
+  const std::string& cyan = colour(b, Colour::brightCyan);
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Your User Stats: " + std::string(24, ' ') +
+                   cyan + b.time.todayText + " System Stats: " + cyan + lineEnd);
+  printRow(b, "From      : " + u.currentRecord[userField::city] + ", " + u.currentRecord[userField::state],
            statusLabel(b, 2) + b.stats.statusLines[2]);
-  for (int i = 11; i <= 16; ++i) {
+  // Last call to download bytes, beside status lines 3 to 8.
+  for (int i = userField::lastCallDate; i <= userField::downloadBytes; ++i) {
     printRow(b, b.config.userFieldDefs[static_cast<std::size_t>(i)].label + u.currentRecord[i],
              statusLabel(b, i - 8) + b.stats.statusLines[i - 8]);
   }
@@ -70,7 +71,8 @@ void showStatistics(Board& b) {
            statusLabel(b, 11) + timeTodayText(used));
   printRow(b, "Time      : " + b.time.nowText,
            "Useage (%) :" + numberText(usagePercent(used, minutesSinceMidnight)) + "%");
-  printRow(b, "Date      : " + b.time.todayText, statusLabel(b, 12) + counter(b, 12), c[2] + lineEnd);
+  printRow(b, "Date      : " + b.time.todayText, statusLabel(b, 12) + counter(b, 12),
+           colour(b, Colour::brightGreen) + lineEnd);
   printPrivileges(b);
 }
 

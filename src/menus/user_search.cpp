@@ -16,7 +16,7 @@ namespace {
 
 // Empty when the caller typed nothing, or a sysop key cut the input short.
 std::string readPattern(Board& b) {
-  printText(b, std::string(lineEnd) + b.out.colours[2] + "Enter Match Pattern: ");
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter Match Pattern: ");
   InputState& in = b.in;
   in.carryText = "All";
   in.carryMode = 1;
@@ -31,9 +31,9 @@ std::string readPattern(Board& b) {
 void printHeading(Board& b) {
   printText(b, std::string(lineEnd) + "Userfile Search");
   showAbortHint(b);
-  printLine(b, std::string(lineEnd) + b.out.colours[16] + "Name" + std::string(16, ' ') + "From" +
+  printLine(b, std::string(lineEnd) + colour(b, Colour::cyan) + "Name" + std::string(16, ' ') + "From" +
                    std::string(15, ' ') + "Last Call" + "   Calls   Posts   Reads");
-  printLine(b, b.out.colours[4] + dividerLine(b, 75) + b.out.colours[6]);
+  printLine(b, colour(b, Colour::brightBlue) + dividerLine(b, 75) + colour(b, Colour::brightCyan));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void userSearch(Board& b) {
   int listed = 0;
   for (auto record = readUserRecord(b, 1); record; record = readNextUserRecord(b)) {
     // Deleted records hold blanks; no real name is that short.
-    if (record->fields[1].size() < 5) continue;
+    if (record->fields[userField::userName].size() < 5) continue;
     if (pattern != "ALL" && userSearchText(*record).find(pattern) == std::string::npos) continue;
     checkAbortKeys(b);
     if (b.display.outputAborted) return;
@@ -57,7 +57,7 @@ void userSearch(Board& b) {
     pagePause(b);
     if (b.display.outputAborted) break;
   }
-  printLine(b, b.out.colours[17] + std::to_string(listed) + " system user" + (listed == 1 ? "" : "s") + ".");
+  printLine(b, colour(b, Colour::white) + std::to_string(listed) + " system user" + (listed == 1 ? "" : "s") + ".");
 }
 
 }  // namespace orva

@@ -18,13 +18,15 @@ std::string rightIn(const std::string& text, std::size_t width) {
 
 std::string userSearchText(const UserRecord& record) {
   const auto& f = record.fields;
-  return upperCased(f[1] + " " + f[3] + " " + f[4] + " " + f[11]);
+  return upperCased(f[userField::userName] + " " + f[userField::city] + " " + f[userField::state] + " " +
+                    f[userField::lastCallDate]);
 }
 
 std::string userSearchLine(const UserRecord& record) {
   const auto& f = record.fields;
-  return leftIn(f[1], 20) + leftIn(f[3].substr(0, 15) + "/" + f[4], 18) + rightIn(f[11], 10) + rightIn(f[12], 8) +
-         rightIn(f[13], 8) + rightIn(f[14], 8);
+  return leftIn(f[userField::userName], 20) + leftIn(f[userField::city].substr(0, 15) + "/" + f[userField::state], 18) +
+         rightIn(f[userField::lastCallDate], 10) + rightIn(f[userField::callCount], 8) +
+         rightIn(f[userField::postCount], 8) + rightIn(f[userField::readCount], 8);
 }
 
 }  // namespace orva

@@ -31,7 +31,8 @@ void showCallState(Board& b, const std::string& text) {
   flushInput(b);
   if (kind == CallKind::SysopSession) {
     b.user.currentUserName = sysopName;
-    for (int slot = 11; slot <= 16; ++slot) b.user.currentRecord[slot] = "N/A";
+    for (int slot = userField::lastCallDate; slot <= userField::downloadBytes; ++slot)
+      b.user.currentRecord[slot] = "N/A";
     flushInput(b);
     clearScreen(b);
     drawStatusLine(b);
@@ -67,7 +68,7 @@ void askForAnsi(Board& b) {
     b.clock().sleep(2);
     throw HangUp{};
   }
-  b.user.currentRecord[7] = "Remote";
+  b.user.currentRecord[userField::phoneNumber] = "Remote";
   // Everything since the ring is still unread, the connect message among it.
   b.config.portSpeed() = connectSpeed(takeModemText(b));
   openComPort(b);

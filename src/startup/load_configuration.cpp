@@ -33,8 +33,8 @@ void loadConfiguration(Board& b) {
   b.time.timeLimitMinutes = b.config.dailyTimeLimit();
   b.postsLeft = b.config.postLimit;
   b.display.pageLength = 22;
-  b.user.currentRecord[3] = b.config.boardCity();
-  b.user.currentRecord[4] = b.config.boardState();
+  b.user.currentRecord[userField::city] = b.config.boardCity();
+  b.user.currentRecord[userField::state] = b.config.boardState();
   if (b.config.localAnsi) {
     b.out.ansiOn = true;
     buildColours(b);

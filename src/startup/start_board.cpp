@@ -32,7 +32,7 @@ void sortHandOver(Board& b) {
 // What every pass starts from before the configuration is read.
 void setStartValues(Board& b) {
   b.time.callStart = b.clock().secondsSinceMidnight();
-  b.user.currentRecord[7] = "Keyboard";
+  b.user.currentRecord[userField::phoneNumber] = "Keyboard";
   b.out.ansiOn = false;
   buildColours(b);
 }

@@ -46,7 +46,7 @@ void checkTimeLimit(Board& b) {
   // Privilege 8 always means 120 minutes, so credited minutes do not pile up for these callers.
   if (b.user.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
   const int left = minutesLeft(b);
-  const std::string& red = b.out.colours[1];
+  const std::string& red = colour(b, Colour::brightRed);
   if (left >= 0 && left <= 5) {
     printText(b, std::string(lineEnd) + red + "Auto Logoff in" + numberText(left) + " minute");
     if (left > 1) printText(b, "s");

@@ -33,7 +33,7 @@ void eraseInput(Board& b) {
 }
 
 void invalidCommand(Board& b) {
-  printLine(b, lineEnd + b.out.colours[1] + "Invalid command. Press ? for help menu.");
+  printLine(b, lineEnd + colour(b, Colour::brightRed) + "Invalid command. Press ? for help menu.");
   flushInput(b);
 }
 

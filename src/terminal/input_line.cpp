@@ -52,7 +52,7 @@ void beginLine(Board& b) {
   if (in.carryMode != 0 || !in.carryText.empty()) {
     if (in.carryMode == 0) in.carryMode = 1;
     in.inputText = in.carryText;
-    printText(b, b.out.colours[7] + in.inputText);
+    printText(b, colour(b, Colour::brightWhite) + in.inputText);
     in.carryText.clear();
     in.prefillMode = in.carryMode;
     in.carryMode = 0;
@@ -68,7 +68,7 @@ void promptPoint(Board& b) {
   printLocal(b, b.out.cursorBlock);
   updateElapsed(b);
   b.in.lastKeySeconds = b.time.elapsedSeconds;
-  if (b.out.ansiOn) printText(b, b.out.colours[7]);
+  if (b.out.ansiOn) printText(b, colour(b, Colour::brightWhite));
 }
 
 KeyPress waitForKey(Board& b) {

@@ -57,22 +57,23 @@ void buildColours(Board& b) {
   }
   o.ansiSuffix = o.ansiOn ? ".ANS" : "";
   o.dividerChar = o.ansiOn ? "\xC4" : "-";
-  o.cursorBlock = o.colours[7] + "\xDB\b";
+  o.cursorBlock = colour(b, Colour::brightWhite) + "\xDB\b";
   o.localErase = " \b\b \b" + o.cursorBlock;
   o.remoteBackspace = "\b";
-  o.nameTooText = std::string(lineEnd) + o.colours[1] + "The name you entered is too ";
-  o.correctPrompt = std::string(lineEnd) + o.colours[2] + "Correct (Y/n/abort)? ";
-  o.abortedText = std::string(lineEnd) + o.colours[1] + "[ABORTED]";
-  o.yesDefaultTail = o.colours[2] + " (Y/n)? " + o.colours[7];
-  o.noDefaultTail = o.colours[1] + " (N/y)? " + o.colours[7];
-  o.lengthTooText = o.colours[1] + "The length of the entered data is too ";
+  o.nameTooText = std::string(lineEnd) + colour(b, Colour::brightRed) + "The name you entered is too ";
+  o.correctPrompt = std::string(lineEnd) + colour(b, Colour::brightGreen) + "Correct (Y/n/abort)? ";
+  o.abortedText = std::string(lineEnd) + colour(b, Colour::brightRed) + "[ABORTED]";
+  o.yesDefaultTail = colour(b, Colour::brightGreen) + " (Y/n)? " + colour(b, Colour::brightWhite);
+  o.noDefaultTail = colour(b, Colour::brightRed) + " (N/y)? " + colour(b, Colour::brightWhite);
+  o.lengthTooText = colour(b, Colour::brightRed) + "The length of the entered data is too ";
 }
 
-const std::string& colour(const Board& b, int i) { return b.out.colours[i]; }
+const std::string& colour(const Board& b, Colour c) { return b.out.colours[static_cast<int>(c)]; }
 
 void buildHeaderLabels(Board& b) {
   const char* const labels[] = {"To  : ", "From: ", "Subj: ", "Date: "};
-  for (int i = 1; i <= 4; ++i) b.out.headerLabel[i] = b.out.colours[6] + labels[i - 1] + b.out.colours[7];
+  for (int i = 1; i <= 4; ++i)
+    b.out.headerLabel[i] = colour(b, Colour::brightCyan) + labels[i - 1] + colour(b, Colour::brightWhite);
 }
 
 void drawBar(Board& b) {
@@ -82,11 +83,11 @@ void drawBar(Board& b) {
 void drawStatusLine(Board& b) {
   CurrentUser& u = b.user;
   if (u.currentUserName.empty()) u.currentUserName = "Unknown";
-  std::string phone = u.currentRecord[7];
-  if (!u.currentRecord[6].empty()) phone = u.currentRecord[6] + "-" + phone;
+  std::string phone = u.currentRecord[userField::phoneNumber];
+  if (!u.currentRecord[userField::areaCode].empty()) phone = u.currentRecord[userField::areaCode] + "-" + phone;
   updateDateTime(b);
-  std::string text = u.currentUserName + " : " + u.currentRecord[3] + ", " + u.currentRecord[4] + " : " + phone +
-                     " : " + b.time.todayText;
+  std::string text = u.currentUserName + " : " + u.currentRecord[userField::city] + ", " +
+                     u.currentRecord[userField::state] + " : " + phone + " : " + b.time.todayText;
   if (b.out.chatRequested) text = "!CHAT! " + text;
   const std::string pad(static_cast<std::size_t>(centreColumn(text)), ' ');
   const std::string row = (pad + text + pad).substr(0, 80);

@@ -12,8 +12,28 @@ void printLocal(Board& b, std::string_view s);   // local screen only
 void beep(Board& b);                              // local speaker when localOnly, else BEL to the caller
 int centreColumn(std::string_view text);
 std::string centred(std::string_view text);   // the text after its centreColumn blanks
+// The entries of the colour table, by their number: bright colours on black at 0 to 7, the same hues
+// in normal intensity at 10 to 17; the last digit is the ANSI colour number. 8 and 9 stay empty.
+enum class Colour {
+  brightBlack = 0,
+  brightRed = 1,
+  brightGreen = 2,
+  brightYellow = 3,
+  brightBlue = 4,
+  brightMagenta = 5,
+  brightCyan = 6,
+  brightWhite = 7,
+  black = 10,
+  red = 11,
+  green = 12,
+  yellow = 13,
+  blue = 14,
+  magenta = 15,
+  cyan = 16,
+  white = 17,
+};
 void buildColours(Board& b);
-const std::string& colour(const Board& b, int i);   // colours(i): empty without ANSI
+const std::string& colour(const Board& b, Colour c);   // empty without ANSI
 void buildHeaderLabels(Board& b);
 void drawBar(Board& b);
 void drawStatusLine(Board& b);

@@ -66,7 +66,7 @@ void pagePause(Board& b) {
   drawStatusLine(b);
   const std::string& prompt = b.config.morePrompt();
   std::string promptColour = b.out.ansiOn ? std::string(csi) + "0;1;37;44m" : "";
-  printText(b, promptColour + prompt + b.out.colours[6]);
+  printText(b, promptColour + prompt + colour(b, Colour::brightCyan));
   printLocal(b, b.out.cursorBlock);
   d.outputAborted = false;
   const int answer = holdForKey(b, 180, KeyOrder::localFirst, answersMorePrompt);
@@ -81,7 +81,7 @@ void pagePause(Board& b) {
   }
   printLocal(b, localWipe);
   sendToCaller(b, callerWipe);
-  printLocal(b, " \b" + b.out.colours[6]);
+  printLocal(b, " \b" + colour(b, Colour::brightCyan));
   if (d.outputAborted) printLine(b, b.out.abortedText);
 }
 

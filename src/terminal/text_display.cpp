@@ -29,7 +29,7 @@ void showTextFile(Board& b) {
   d.outputAborted = false;
   b.lastError = 0;
   d.displayFile = upperCased(d.displayFile);
-  printLine(b, b.out.colours[6]);
+  printLine(b, colour(b, Colour::brightCyan));
   std::vector<std::string> lines;
   bool opened = guarded(b, [&] { lines = b.files().readLines(d.displayFile); });
   if (b.lastError == dosErrors::fileNotFound) {

@@ -50,7 +50,7 @@ std::string askAnswer(Board& b, int field, const std::string& proposedName, int&
   const FieldDef& def = b.config.userFieldDefs[static_cast<std::size_t>(field)];
   for (;;) {
     if (emptyAnswers == emptyAnswerLimit) throw HangUp{};
-    printText(b, colour(b, 3) + def.label);
+    printText(b, colour(b, Colour::brightYellow) + def.label);
     prepareAnswerInput(b, field, proposedName);
     inputLine(b);
     std::string answer = normaliseSpaces(b.in.inputText);
@@ -59,7 +59,7 @@ std::string askAnswer(Board& b, int field, const std::string& proposedName, int&
       continue;
     }
     if (field == 1 && answer.find(' ') == std::string::npos) {
-      printLine(b, colour(b, 1) + "Please Reenter your first AND last name.");
+      printLine(b, colour(b, Colour::brightRed) + "Please Reenter your first AND last name.");
       continue;
     }
     if (static_cast<int>(answer.size()) < def.minLength) {
@@ -73,7 +73,7 @@ std::string askAnswer(Board& b, int field, const std::string& proposedName, int&
 
 Answers askQuestions(Board& b, const std::string& proposedName) {
   clearScreen(b);
-  printLine(b, colour(b, 2) + centred("Ye Olde ORVA Application"));
+  printLine(b, colour(b, Colour::brightGreen) + centred("Ye Olde ORVA Application"));
   printLine(b, centred("Please enter the following information: "));
   printLine(b, "");
   Answers answers;
@@ -99,27 +99,29 @@ std::string disallowedWord(Board& b, const std::string& name) {
 }
 
 bool nameAccepted(Board& b, const std::string& name) {
-  printText(b, std::string(lineEnd) + colour(b, 6) + "Checking for duplicate and/or disallowed username... ");
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) +
+                   "Checking for duplicate and/or disallowed username... ");
   if (userNameTaken(b, name)) {
-    printLine(b, std::string(lineEnd) + colour(b, 1) + "Your name is already in our userfile.");
+    printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Your name is already in our userfile.");
     return false;
   }
   if (std::string word = disallowedWord(b, name); !word.empty()) {
-    printLine(b, std::string(doubleLineEnd) + colour(b, 1) + "Unauthorized text detected in your name: " + word);
+    printLine(b, std::string(doubleLineEnd) + colour(b, Colour::brightRed) +
+                     "Unauthorized text detected in your name: " + word);
     return false;
   }
-  printLine(b, std::string(doubleLineEnd) + colour(b, 6) + "No duplicate username found.");
+  printLine(b, std::string(doubleLineEnd) + colour(b, Colour::brightCyan) + "No duplicate username found.");
   return true;
 }
 
 UserRecord newRecord(Board& b, const Answers& answers) {
   UserRecord record;
   for (int i = 1; i <= answerCount; ++i) record.fields[static_cast<std::size_t>(i)] = answers[i];
-  record.fields[9] = b.config.defaultMessageAccess;
-  record.fields[10] = b.config.defaultTransferAccess;
+  record.fields[userField::messageAccess] = b.config.defaultMessageAccess;
+  record.fields[userField::transferAccess] = b.config.defaultTransferAccess;
   updateDateTime(b);
-  record.fields[11] = b.time.todayText;
-  for (int i = 12; i <= userTextLines; ++i) record.fields[static_cast<std::size_t>(i)] = "0";
+  record.fields[userField::lastCallDate] = b.time.todayText;
+  for (int i = userField::callCount; i <= userTextLines; ++i) record.fields[static_cast<std::size_t>(i)] = "0";
   return record;
 }
 
@@ -128,16 +130,16 @@ void logNewUser(Board& b, const UserRecord& record) {
   ++b.stats.statusCounts[12];
   saveStatusLog(b);
   updateDateTime(b);
-  std::string line = formatNewUserLogLine({record.fields[1], record.fields[3], record.fields[4], b.time.todayText,
-                                          b.time.nowText});
+  std::string line = formatNewUserLogLine({record.fields[userField::userName], record.fields[userField::city],
+                                           record.fields[userField::state], b.time.todayText, b.time.nowText});
   guarded(b, [&] { b.files().append("NEWUSER.LOG", line); });
 }
 
 }  // namespace
 
 void applicationOffer(Board& b, const std::string& proposedName) {
-  if (!askYes(b, std::string(lineEnd) + colour(b, 5) + "Apply for System Usership")) {
-    if (askYes(b, std::string(lineEnd) + colour(b, 7) + "Try to log on again")) retryLogon(b);
+  if (!askYes(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Apply for System Usership")) {
+    if (askYes(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "Try to log on again")) retryLogon(b);
     endCall(b);
   }
   showTextFile(b, "NULOM");
@@ -146,13 +148,14 @@ void applicationOffer(Board& b, const std::string& proposedName) {
 
 void application(Board& b, const std::string& proposedName) {
   for (;;) {
-    if (!askYes(b, std::string(lineEnd) + colour(b, 5) + "Apply for System Usership")) throw HangUp{};
+    if (!askYes(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Apply for System Usership"))
+      throw HangUp{};
     Answers answers = askQuestions(b, proposedName);
-    if (!askYes(b, std::string(lineEnd) + colour(b, 3) + "Is the above data correct")) continue;
+    if (!askYes(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Is the above data correct")) continue;
     if (!nameAccepted(b, answers[1])) continue;
     int number = nextUserRecordNumber(b);
     b.user.currentRecordNumber = number;
-    printText(b, std::string(lineEnd) + colour(b, 5) + "Adding you into the system userfiles... ");
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Adding you into the system userfiles... ");
     UserRecord record = newRecord(b, answers);
     if (!writeUserRecord(b, number, record)) continue;
     printLine(b, "");
@@ -160,12 +163,13 @@ void application(Board& b, const std::string& proposedName) {
     logNewUser(b, record);
     requestUserFileSort(b);
     if (b.config.defaultMessageAccess == "0") {
-      printLine(b, std::string(lineEnd) + colour(b, 1) + "Your System validation is now pending.");
-      printLine(b, std::string(lineEnd) + colour(b, 7) + "Please try back after 24 hours.");
+      printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Your System validation is now pending.");
+      printLine(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "Please try back after 24 hours.");
       b.clock().sleep(10);
       throw HangUp{};
     }
-    if (!askYes(b, std::string(doubleLineEnd) + colour(b, 2) + "Are you ready to log on")) throw HangUp{};
+    if (!askYes(b, std::string(doubleLineEnd) + colour(b, Colour::brightGreen) + "Are you ready to log on"))
+      throw HangUp{};
     std::optional<UserRecord> stored = readUserRecord(b, number);
     if (!stored) throw HangUp{};
     takeCurrentUserRecord(b.user, *stored);

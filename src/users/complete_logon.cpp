@@ -27,7 +27,8 @@ void countLogon(Board& b) {
 }
 
 void offerStatistics(Board& b) {
-  printText(b, std::string(lineEnd) + colour(b, 2) + "Display User and System Stats" + b.out.yesDefaultTail);
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Display User and System Stats" +
+                   b.out.yesDefaultTail);
   b.in.defaultYes = true;
   askYesNo(b);
   if (!b.in.answerYes) return;
@@ -46,14 +47,14 @@ void showOpeningBulletin(Board& b) {
     if (found) lines = b.files().readLines("OB");
   });
   if (!found) {
-    printLine(b, std::string(lineEnd) + colour(b, 1) + "OB" + " not found.");
+    printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "OB" + " not found.");
     return;
   }
   std::string firstLine = lines.empty() ? std::string() : lines.front();
   int bulletinDate = dateNumber(firstLine.size() > 25 ? firstLine.substr(25, 8) : std::string());
-  int previousCall = dateNumber(b.user.currentRecord[11]);
-  if (bulletinDate >= previousCall || b.user.currentRecord[12] == "1") {
-    printText(b, std::string(doubleLineEnd) + std::string(8, ' ') + colour(b, 6) + "Opening Bulletin");
+  int previousCall = dateNumber(b.user.currentRecord[userField::lastCallDate]);
+  if (bulletinDate >= previousCall || b.user.currentRecord[userField::callCount] == "1") {
+    printText(b, std::string(doubleLineEnd) + std::string(8, ' ') + colour(b, Colour::brightCyan) + "Opening Bulletin");
     showAbortHint(b);
     showTextFile(b, "OB");
   }
@@ -64,13 +65,14 @@ void showOpeningBulletin(Board& b) {
 void completeLogon(Board& b) {
   CurrentUser& u = b.user;
   u.logonInProgress = false;
-  u.currentUserName = u.currentRecord[1];
-  u.effectiveMessageAccess = u.currentRecord[9] + b.config.defaultMessageAccess;
-  u.effectiveTransferAccess = u.currentRecord[10] + b.config.defaultTransferAccess;
-  u.currentRecord[12] = std::to_string(wholeValue(u.currentRecord[12]) + 1);
+  u.currentUserName = u.currentRecord[userField::userName];
+  u.effectiveMessageAccess = u.currentRecord[userField::messageAccess] + b.config.defaultMessageAccess;
+  u.effectiveTransferAccess = u.currentRecord[userField::transferAccess] + b.config.defaultTransferAccess;
+  u.currentRecord[userField::callCount] = std::to_string(wholeValue(u.currentRecord[userField::callCount]) + 1);
   if (u.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
   drawStatusLine(b);
-  printLine(b, std::string(lineEnd) + colour(b, 6) + b.config.boardName() + " Welcomes " + u.currentUserName + "!");
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + b.config.boardName() + " Welcomes " +
+                   u.currentUserName + "!");
   countLogon(b);
   offerStatistics(b);
   showOpeningBulletin(b);

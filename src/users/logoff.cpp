@@ -30,13 +30,13 @@ bool callIsRecorded(const Board& b) {
 }
 
 void writeCallerLog(Board& b) {
-  printLocal(b, colour(b, 3) + "Updating Caller Log... ");
+  printLocal(b, colour(b, Colour::brightYellow) + "Updating Caller Log... ");
   updateDateTime(b);
   updateElapsed(b);
   const CurrentUser& u = b.user;
-  std::string line = formatCallerLogLine({u.currentUserName, u.currentRecord[3], u.currentRecord[4], u.logonTime,
-                                          b.time.nowText, b.time.todayText, b.config.portSpeed(),
-                                          b.time.elapsedSeconds / 60});
+  std::string line = formatCallerLogLine({u.currentUserName, u.currentRecord[userField::city],
+                                          u.currentRecord[userField::state], u.logonTime, b.time.nowText,
+                                          b.time.todayText, b.config.portSpeed(), b.time.elapsedSeconds / 60});
   guarded(b, [&] {
     std::vector<std::string> old;
     if (b.files().exists(callerLog)) old = b.files().readLines(callerLog);
@@ -47,16 +47,18 @@ void writeCallerLog(Board& b) {
 
 void rewriteUserRecord(Board& b) {
   std::string* record = b.user.currentRecord;
-  record[11] = b.time.todayText;
+  record[userField::lastCallDate] = b.time.todayText;
   int countedSeconds = b.time.elapsedSeconds - b.time.haltedSeconds;
-  record[17] = std::to_string(wholeValue(record[17]) + std::max(countedSeconds, 0) / 60);
-  printLocal(b, std::string(lineEnd) + colour(b, 4) + "Updating " + b.user.currentUserName + "'s user file... ");
+  record[userField::minutesToday] =
+      std::to_string(wholeValue(record[userField::minutesToday]) + std::max(countedSeconds, 0) / 60);
+  printLocal(b, std::string(lineEnd) + colour(b, Colour::brightBlue) + "Updating " + b.user.currentUserName +
+                    "'s user file... ");
   writeUserRecord(b, b.user.currentRecordNumber, currentUserRecord(b.user));
   printLocal(b, lineEnd);
 }
 
 void updateStatistics(Board& b) {
-  printLocal(b, std::string(lineEnd) + colour(b, 6) + "Updating System Statistic's Log... ");
+  printLocal(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Updating System Statistic's Log... ");
   int minutes = b.time.elapsedSeconds / 60;
   StatusState& s = b.stats;
   s.statusLines[3] = b.time.nowText;
@@ -73,8 +75,8 @@ void updateStatistics(Board& b) {
 
 void logoffCommand(Board& b) {
   if (!isSysop(b)) {
-    printText(b, std::string(lineEnd) + colour(b, 1) + "Log off - " + colour(b, 6) +
-                     "Leave the System Operator Comments " + colour(b, 3) + "(N/y/abort)? ");
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Log off - " + colour(b, Colour::brightCyan) +
+                     "Leave the System Operator Comments " + colour(b, Colour::brightYellow) + "(N/y/abort)? ");
     b.in.defaultYes = false;
     askYesNo(b);
     if (b.in.answerAbort) return;
@@ -86,12 +88,13 @@ void logoffCommand(Board& b) {
 void finishLogoff(Board& b) {
   b.display.autoPause = 0;
   showTextFile(b, "CB");
-  printLine(b, std::string(lineEnd) + colour(b, 5) + "Logged in : " + b.user.logonTime);
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Logged in : " + b.user.logonTime);
   updateDateTime(b);
-  printLine(b, colour(b, 6) + "Logged out: " + b.time.nowText);
+  printLine(b, colour(b, Colour::brightCyan) + "Logged out: " + b.time.nowText);
   updateElapsed(b);
   int seconds = b.time.elapsedSeconds;
-  printLine(b, colour(b, 7) + "Time used :" + numberText(seconds / 60) + " mins" + numberText(seconds % 60) + " secs.");
+  printLine(b, colour(b, Colour::brightWhite) + "Time used :" + numberText(seconds / 60) + " mins" +
+                   numberText(seconds % 60) + " secs.");
   endCall(b);
 }
 

@@ -34,7 +34,7 @@ struct TypedName {
 TypedName askName(Board& b) {
   b.user.logonInProgress = true;
   flushInput(b);
-  printText(b, std::string(lineEnd) + colour(b, 3) + "Please enter your name: ");
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Please enter your name: ");
   b.in.maxLength = 35;
   b.in.capitaliseFirst = true;
   b.in.inputMode = 2;
@@ -78,7 +78,7 @@ void eraseSearching(Board& b) {
 }
 
 [[noreturn]] void refusePending(Board& b) {
-  printText(b, std::string(doubleLineEnd) + colour(b, 1) + "Your application is pending validation. ");
+  printText(b, std::string(doubleLineEnd) + colour(b, Colour::brightRed) + "Your application is pending validation. ");
   printLine(b, "Please try back later.");
   endCall(b);
 }
@@ -87,27 +87,27 @@ void eraseSearching(Board& b) {
 void takeMinutesUsedToday(Board& b) {
   updateDateTime(b);
   CurrentUser& u = b.user;
-  bool sameDay = u.currentRecord[11] == b.time.todayText;
-  if (!sameDay) u.currentRecord[17].assign(1, '0');
-  b.time.minutesUsedToday = wholeValue(u.currentRecord[17]);
+  bool sameDay = u.currentRecord[userField::lastCallDate] == b.time.todayText;
+  if (!sameDay) u.currentRecord[userField::minutesToday].assign(1, '0');
+  b.time.minutesUsedToday = wholeValue(u.currentRecord[userField::minutesToday]);
 }
 
 [[noreturn]] void passwordPrompt(Board& b, int attempts, TypedName typed) {
   for (;;) {
     if (attempts == attemptLimit) {
-      printLine(b, colour(b, 1) + "Access" + " Denied!");
+      printLine(b, colour(b, Colour::brightRed) + "Access" + " Denied!");
       endCall(b);
     }
     if (!typed.passwordGiven) {
-      printText(b, colour(b, 3) + "       System Password: ");
+      printText(b, colour(b, Colour::brightYellow) + "       System Password: ");
       b.in.inputMode = 1;
       b.in.upperCase = true;
       b.in.maxLength = b.config.userFieldDefs[8].maxLength;
       inputLine(b);
       typed.password = b.in.inputText;
     }
-    if (passwordMatches(b.user.currentRecord[8], typed.password)) completeLogon(b);
-    printText(b, std::string(lineEnd) + colour(b, 1) + "Incorrect!" + lineEnd);
+    if (passwordMatches(b.user.currentRecord[userField::password], typed.password)) completeLogon(b);
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Incorrect!" + lineEnd);
     typed.passwordGiven = false;
     ++attempts;
   }
@@ -123,20 +123,20 @@ void takeMinutesUsedToday(Board& b) {
       ++attempts;
       continue;
     }
-    if (!typed.passwordGiven) printText(b, colour(b, 5) + "Searching...");
+    if (!typed.passwordGiven) printText(b, colour(b, Colour::brightMagenta) + "Searching...");
     int number = findUserByName(b, typed.name);
     std::optional<UserRecord> record;
     if (number != 0) record = readUserRecord(b, number);
     // The index lags behind the user file: a key may still point at a deleted account.
     if (!record || isDeletedUserRecord(*record)) {
-      printLine(b, colour(b, 1) + "Userfile not found.");
+      printLine(b, colour(b, Colour::brightRed) + "Userfile not found.");
       applicationOffer(b, typed.proposed);
     }
     b.user.currentRecordNumber = number;
     takeCurrentUserRecord(b.user, *record);
-    if (b.user.currentRecord[9].find('0') != std::string::npos) refusePending(b);
+    if (b.user.currentRecord[userField::messageAccess].find('0') != std::string::npos) refusePending(b);
     takeMinutesUsedToday(b);
-    b.user.effectiveMessageAccess = b.user.currentRecord[9];
+    b.user.effectiveMessageAccess = b.user.currentRecord[userField::messageAccess];
     checkTimeLimit(b);
     if (b.time.timeExpired) throw HangUp{};
     if (!typed.passwordGiven) {

@@ -39,7 +39,8 @@ std::optional<UserRecord> readNextUserRecord(Board& b) { return readUserRecord(b
 
 bool writeUserRecord(Board& b, int n, const UserRecord& record) {
   UserRecord stored = record;
-  if (!isPasswordHash(stored.fields[8])) stored.fields[8] = hashPassword(upperCased(stored.fields[8]));
+  if (!isPasswordHash(stored.fields[userField::password]))
+    stored.fields[userField::password] = hashPassword(upperCased(stored.fields[userField::password]));
   std::optional<std::string> bytes = formatUserRecord(stored);
   if (!bytes) {
     printLine(b, std::string(lineEnd) + "User record" + numberText(n) +
@@ -72,7 +73,7 @@ void requestUserFileSort(Board& b) {
 
 bool userNameTaken(Board& b, const std::string& name) {
   for (auto record = readUserRecord(b, 1); record; record = readNextUserRecord(b)) {
-    if (record->fields[1] == name) return true;
+    if (record->fields[userField::userName] == name) return true;
   }
   return false;
 }

@@ -58,6 +58,6 @@ std::string blankUserRecordBytes() {
   return bytes;
 }
 
-bool isDeletedUserRecord(const UserRecord& record) { return record.fields[1] == " "; }
+bool isDeletedUserRecord(const UserRecord& record) { return record.fields[userField::userName] == " "; }
 
 }  // namespace orva

@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "board/user_fields.h"
 
 namespace orva {
 
 // One account of USERFILE.DAT: 17 text lines, then the last message read in bases A to Z.
 struct UserRecord {
-  std::array<std::string, 18> fields;      // lines 1..17 (index 0 unused)
+  std::array<std::string, 18> fields;       // lines 1..17, by userField (index 0 unused)
   std::array<std::int16_t, 27> lastRead{};  // bases 1..26 (index 0 unused)
 };
 

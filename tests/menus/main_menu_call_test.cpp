@@ -43,7 +43,7 @@ TEST(MainMenuCall, OwnKeysTogglesPasswordChangeAndUnknownKeys) {
   EXPECT_EQ(shown.find("Invalid command."), shown.rfind("Invalid command."));
   EXPECT_FALSE(shows(board, "Sorry, access not authorized."));
   EXPECT_TRUE(shows(board, "M A I N   M E N U"));
-  std::string line8 = parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[8];
+  std::string line8 = parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::password];
   EXPECT_TRUE(passwordMatches(line8, "TIGER"));
   EXPECT_FALSE(passwordMatches(line8, "SECRET"));
 }
@@ -77,7 +77,8 @@ TEST(MainMenuCall, SysopsF3DuringACallOpensTheMenuAgainForTheSameCaller) {
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << board.pendingSteps().front() << tail(board);
   // The password change was abandoned; the call goes on and is logged as Ada's.
-  EXPECT_TRUE(passwordMatches(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[8], "SECRET"));
+  EXPECT_TRUE(
+      passwordMatches(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::password], "SECRET"));
   EXPECT_EQ(board.file("CALLER.LOG").line(1).substr(0, 20), "Ada Lovelace        ");
 }
 

@@ -26,7 +26,7 @@ TEST(MenuTimeLimit, EachMenuEndsTheCallWhenTheDayIsUsedUp) {
     SimCall call{"starter-board"};
     call.startAt("2026-12-22T20:15:00");
     UserRecord ada = testing::account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26");
-    ada.fields[17] = "59";
+    ada.fields[userField::minutesToday] = "59";
     testing::addAccounts(call, {ada});
     call.connect("CONNECT 2400")
         .when(testing::ansiQuestion).type("N")

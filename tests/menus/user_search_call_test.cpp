@@ -16,8 +16,8 @@ using testing::logOff;
 
 UserRecord inCity(const std::string& name, const std::string& city, const std::string& state) {
   UserRecord r = account(name, hashPassword("X1"));
-  r.fields[3] = city;
-  r.fields[4] = state;
+  r.fields[userField::city] = city;
+  r.fields[userField::state] = state;
   return r;
 }
 

@@ -8,13 +8,13 @@ namespace {
 UserRecord user(const std::string& name, const std::string& city, const std::string& state, const std::string& lastCall,
                 const std::string& calls, const std::string& posts, const std::string& reads) {
   UserRecord r;
-  r.fields[1] = name;
-  r.fields[3] = city;
-  r.fields[4] = state;
-  r.fields[11] = lastCall;
-  r.fields[12] = calls;
-  r.fields[13] = posts;
-  r.fields[14] = reads;
+  r.fields[userField::userName] = name;
+  r.fields[userField::city] = city;
+  r.fields[userField::state] = state;
+  r.fields[userField::lastCallDate] = lastCall;
+  r.fields[userField::callCount] = calls;
+  r.fields[userField::postCount] = posts;
+  r.fields[userField::readCount] = reads;
   return r;
 }
 

@@ -77,7 +77,7 @@ TEST(RemoteCall, ACarrierAfter40SecondsIsStillTaken) {
   }
   EXPECT_EQ(m.line().callsAnswered(), 1);
   EXPECT_EQ(m.board.config.portSpeed(), "9600");
-  EXPECT_EQ(m.board.user.currentRecord[7], "Remote");
+  EXPECT_EQ(m.board.user.currentRecord[userField::phoneNumber], "Remote");
   EXPECT_FALSE(m.board.out.localOnly);
   EXPECT_NE(m.line().callerText().find("9600 Baud connection at "), std::string::npos);
 }
@@ -116,7 +116,8 @@ TEST_F(LocalSession, EnterOpensTheSysopSession) {
   start("\r");
   expectLocalSettings();
   EXPECT_EQ(m.board.user.currentUserName, "System Operator");
-  for (int slot = 11; slot <= 16; ++slot) EXPECT_EQ(m.board.user.currentRecord[slot], "N/A") << slot;
+  for (int slot = userField::lastCallDate; slot <= userField::downloadBytes; ++slot)
+    EXPECT_EQ(m.board.user.currentRecord[slot], "N/A") << slot;
   EXPECT_TRUE(m.board.out.statusLineShown);
 }
 

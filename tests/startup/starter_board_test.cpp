@@ -86,7 +86,7 @@ TEST(StarterBoard, LongestUserRecordFitsItsBytesAndTheLogColumns) {
   UserRecord longest;
   for (int line = 1; line <= userTextLines; ++line)
     longest.fields[static_cast<std::size_t>(line)] = std::string(static_cast<std::size_t>(maxOf(line)), '9');
-  longest.fields[8] = hashPassword(std::string(static_cast<std::size_t>(maxOf(8)), 'X'));
+  longest.fields[userField::password] = hashPassword(std::string(static_cast<std::size_t>(maxOf(8)), 'X'));
   for (int base = 1; base <= lastReadLines; ++base) longest.lastRead[static_cast<std::size_t>(base)] = 32767;
   EXPECT_TRUE(formatUserRecord(longest).has_value()) << "a user record at its maximum lengths passes 512 bytes";
 

@@ -42,14 +42,14 @@ TEST(BuildColours, BrightAndNormalColoursAndThePromptFragmentsForAnsiCallers) {
   s.board.out.ansiOn = true;
   buildColours(s.board);
   const OutputState& o = s.board.out;
-  EXPECT_EQ(o.colours[0], esc + "0;1;30;40m");
-  EXPECT_EQ(o.colours[1], esc + "0;1;31;40m");
-  EXPECT_EQ(o.colours[7], esc + "0;1;37;40m");
+  EXPECT_EQ(colour(s.board, Colour::brightBlack), esc + "0;1;30;40m");
+  EXPECT_EQ(colour(s.board, Colour::brightRed), esc + "0;1;31;40m");
+  EXPECT_EQ(colour(s.board, Colour::brightWhite), esc + "0;1;37;40m");
   EXPECT_EQ(o.colours[8], "");
   EXPECT_EQ(o.colours[9], "");
-  EXPECT_EQ(o.colours[10], esc + "0;30;40m");
-  EXPECT_EQ(o.colours[16], esc + "0;36;40m");
-  EXPECT_EQ(o.colours[17], esc + "0;37;40m");
+  EXPECT_EQ(colour(s.board, Colour::black), esc + "0;30;40m");
+  EXPECT_EQ(colour(s.board, Colour::cyan), esc + "0;36;40m");
+  EXPECT_EQ(colour(s.board, Colour::white), esc + "0;37;40m");
   EXPECT_EQ(o.ansiSuffix, ".ANS");
   EXPECT_EQ(o.dividerChar, "\xC4");
   EXPECT_EQ(o.cursorBlock, esc + "0;1;37;40m\xDB\b");
@@ -118,10 +118,10 @@ TEST(DrawStatusLine, CentresTheCallerLineInRowOneAndCutsItAtEighty) {
   for (const auto& c : cases) {
     SimBoard s;
     s.board.user.currentUserName = c.name;
-    s.board.user.currentRecord[3] = c.city;
-    s.board.user.currentRecord[4] = "IL";
-    s.board.user.currentRecord[6] = c.areaCode;
-    s.board.user.currentRecord[7] = c.phone;
+    s.board.user.currentRecord[userField::city] = c.city;
+    s.board.user.currentRecord[userField::state] = "IL";
+    s.board.user.currentRecord[userField::areaCode] = c.areaCode;
+    s.board.user.currentRecord[userField::phoneNumber] = c.phone;
     s.board.out.chatRequested = c.chat;
     drawStatusLine(s.board);
     const std::string pad(static_cast<std::size_t>(c.pad), ' ');
@@ -195,7 +195,8 @@ TEST(Output, ANonAnsiCallerNeverReceivesAnEscape) {
   s.connectCaller();
   buildColours(s.board);
   buildHeaderLabels(s.board);
-  printLine(s.board, s.board.out.colours[1] + "Red?" + s.board.out.headerLabel[1] + s.board.out.yesDefaultTail);
+  printLine(s.board,
+            colour(s.board, Colour::brightRed) + "Red?" + s.board.out.headerLabel[1] + s.board.out.yesDefaultTail);
   drawStatusLine(s.board);
   drawClock(s.board);
   drawBar(s.board);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, MorePrompt,
 TEST_F(TextDisplayTest, MorePromptIsWhiteOnBlueForAnsiCallersAndErasedByteForByte) {
   connectCaller();
   ansi();
-  const std::string cyan = b.out.colours[6];
+  const std::string cyan = colour(b, Colour::brightCyan);
   b.display.pageLineCount = b.display.pageLength;
   callerTypesIn(1, "\r");
   const std::size_t localBefore = localText().size();
@@ -206,7 +206,7 @@ TEST_F(TextDisplayTest, EmptyFileShowsTheCyanEmptyLineOnly) {
   ansi();
   b.files().writeAll("EMPTY", "");
   showTextFile(b, "EMPTY");
-  EXPECT_EQ(callerText(), b.out.colours[6] + "\r\n");
+  EXPECT_EQ(callerText(), colour(b, Colour::brightCyan) + "\r\n");
   EXPECT_FALSE(b.display.outputAborted);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TextDisplayTest, FileIsSentUnchangedToAnsiCallers) {
   const std::string art = "\x1b[1;31m\xc9\xcd\xbb\x1b[0m";
   b.files().writeAll("MM.ANS", art + "\r\n");
   showTextFile(b, "MM.ANS");
-  EXPECT_EQ(callerText(), b.out.colours[6] + "\r\n" + art + "\r\n");
+  EXPECT_EQ(callerText(), colour(b, Colour::brightCyan) + "\r\n" + art + "\r\n");
 }
 
 TEST_F(TextDisplayTest, CarrierLossDuringADisplayHangsUpAfterTheLine) {

@@ -24,7 +24,7 @@ TEST(ApplicationCall, DefaultAccessZeroLeavesTheAccountPendingAtTheNextCall) {
   board.passes(2).run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_TRUE(shows(board, "Your System validation is now pending."));
-  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[9], "0");
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::messageAccess], "0");
   EXPECT_FALSE(board.file("SORTUF.FLG").exists());
   EXPECT_EQ(board.file("USERFILE.KEY").bytes(), *formatKeyRecord({"Ada Lovelace", 1}));
   EXPECT_TRUE(shows(board, "Your application is pending validation. Please try back later."));
@@ -54,7 +54,7 @@ TEST(ApplicationCall, TrashCanWordAsLastNameInAnyCaseIsRefusedButPartsOfNamesAre
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_TRUE(shows(board, "Unauthorized text detected in your name: ROOT\r\n"));
-  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[1], "Joe Rootbeer");
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::userName], "Joe Rootbeer");
   EXPECT_EQ(board.file("USERFILE.DAT").bytes().size(), 512u);
 }
 

@@ -29,9 +29,9 @@ TEST(LogonCall, NameAndPasswordOnOneLine) {
 
   // The record is rewritten at logoff: one more call, today's date, and minutes from zero on a new day.
   UserRecord stored = parseUserRecord(board.file("USERFILE.DAT").bytes().substr(512));
-  EXPECT_EQ(stored.fields[11], "12-22-26");
-  EXPECT_EQ(stored.fields[12], "5");
-  EXPECT_EQ(stored.fields[17], "0");
+  EXPECT_EQ(stored.fields[userField::lastCallDate], "12-22-26");
+  EXPECT_EQ(stored.fields[userField::callCount], "5");
+  EXPECT_EQ(stored.fields[userField::minutesToday], "0");
   EXPECT_EQ(board.file("CALLER.LOG").bytes(), "Ada Lovelace        New York, NY        10:00/10:00  12-22-26 19200    0\r\n");
   EXPECT_EQ(board.file("STATUS.LOG").bytes(),
             "12-22-26\r\nAda Lovelace\r\n10:00\r\n0\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
@@ -53,10 +53,10 @@ TEST(LogonCall, PasswordPromptAndTheUserRecordAfterTheCall) {
   std::string bytes = board.file("USERFILE.DAT").bytes();
   ASSERT_EQ(bytes.size(), 512u);
   UserRecord stored = parseUserRecord(bytes);
-  UserRecord expected = account("Ada Lovelace", stored.fields[8], "AB12", "12-22-26");
-  expected.fields[12] = "5";
+  UserRecord expected = account("Ada Lovelace", stored.fields[userField::password], "AB12", "12-22-26");
+  expected.fields[userField::callCount] = "5";
   EXPECT_EQ(bytes, testing::recordBytes(expected));
-  EXPECT_TRUE(passwordMatches(stored.fields[8], "SECRET"));
+  EXPECT_TRUE(passwordMatches(stored.fields[userField::password], "SECRET"));
 }
 
 TEST(LogonCall, ThreeWrongPasswordsEndTheCall) {
@@ -145,7 +145,7 @@ TEST(LogonCall, OlderClearPasswordIsAcceptedAndStoredHashedAtLogoff) {
   logOffAfterWelcome(board);
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
-  std::string line8 = parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[8];
+  std::string line8 = parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::password];
   EXPECT_TRUE(isPasswordHash(line8)) << line8;
   EXPECT_TRUE(passwordMatches(line8, "SECRET"));
   EXPECT_EQ(board.file("USERFILE.DAT").bytes().find("secret"), std::string::npos);
@@ -212,7 +212,7 @@ TEST(LogonCall, OpeningBulletinIsShownWhenNotOlderThanThePreviousCall) {
     SimCall board{"starter-board"};
     startLocal(board);
     UserRecord ada = account("Ada Lovelace", hashPassword("SECRET"), "AB12", c.previousCall);
-    ada.fields[12] = c.calls;
+    ada.fields[userField::callCount] = c.calls;
     addAccounts(board, {ada});
     logOnLocally(board, "ada lovelace;secret");
     logOffAfterWelcome(board);
@@ -226,7 +226,7 @@ TEST(LogonCall, DayAlreadyUsedUpEndsTheCallBeforeThePassword) {
   SimCall board{"starter-board"};
   board.startAt("2026-12-22T20:15:00");
   UserRecord ada = account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26");
-  ada.fields[17] = "61";   // the day's limit is 60 minutes
+  ada.fields[userField::minutesToday] = "61";   // the day's limit is 60 minutes
   addAccounts(board, {ada});
   board.connect("CONNECT 2400")
       .when("Would you like Ansi Color/Graphics (ENTER=No)? ").type("N")
@@ -251,7 +251,8 @@ TEST(LogonCall, SecondCallOfTheDayAddsItsMinutesEverywhere) {
   board.when("(N/y/abort)? ").type("N");
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
-  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[17], "30");   // 25 earlier today + 5
+  // 25 minutes earlier today and 5 on this call.
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::minutesToday], "30");
   EXPECT_EQ(board.file("CALLER.LOG").line(1), "Ada Lovelace        New York, NY        10:00/10:05  12-22-26 19200    5");
   EXPECT_EQ(board.file("STATUS.LOG").bytes(),
             "12-22-26\r\nAda Lovelace\r\n10:05\r\n5\r\n41\r\n4\r\n5\r\n17\r\n1\r\n2\r\n80\r\n1\r\n");

@@ -35,12 +35,12 @@ TEST(NewUserCall, AppliesLogsOnAtOnceAndLogsOff) {
   EXPECT_EQ(board.file("USERFILE.DAT").bytes().size(), 512u);
   const char* expected[] = {"", "Ada Lovelace", "Amiga 500", "New York", "NY", "10001", "212", "555-1234"};
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(record.fields[i], expected[i]) << i;
-  EXPECT_TRUE(isPasswordHash(record.fields[8])) << record.fields[8];
-  EXPECT_TRUE(passwordMatches(record.fields[8], "SECRET"));
-  EXPECT_EQ(record.fields[9], "ABCDEF12345");
-  EXPECT_EQ(record.fields[10], "ABC");
-  EXPECT_EQ(record.fields[11], "12-22-26");
-  EXPECT_EQ(record.fields[12], "1");
+  EXPECT_TRUE(isPasswordHash(record.fields[userField::password])) << record.fields[userField::password];
+  EXPECT_TRUE(passwordMatches(record.fields[userField::password], "SECRET"));
+  EXPECT_EQ(record.fields[userField::messageAccess], "ABCDEF12345");
+  EXPECT_EQ(record.fields[userField::transferAccess], "ABC");
+  EXPECT_EQ(record.fields[userField::lastCallDate], "12-22-26");
+  EXPECT_EQ(record.fields[userField::callCount], "1");
   EXPECT_TRUE(board.file("SORTUF.FLG").exists());
 
   EXPECT_EQ(board.file("NEWUSER.LOG").bytes(), "Ada Lovelace         New York/NY             12-22-26 - 10:00\r\n");

@@ -22,7 +22,7 @@ TEST(UserFile, AppendsAfterTheLastRecordEvenAfterADelete) {
   EXPECT_EQ(nextUserRecordNumber(s.board), 3);
   EXPECT_EQ(userFile(s).substr(0, 150), blankUserRecordBytes());
   EXPECT_TRUE(isDeletedUserRecord(*readUserRecord(s.board, 1)));
-  EXPECT_EQ(readUserRecord(s.board, 2)->fields[1], "Bo Li");
+  EXPECT_EQ(readUserRecord(s.board, 2)->fields[userField::userName], "Bo Li");
   EXPECT_FALSE(readUserRecord(s.board, 3));
   EXPECT_FALSE(readUserRecord(s.board, 0));
 }
@@ -33,7 +33,8 @@ TEST(UserFile, SequentialScanAndTheExactNameCheck) {
     writeUserRecord(s.board, nextUserRecordNumber(s.board), testing::account(name, "$y$x$y$z"));
   }
   std::vector<std::string> seen;
-  for (auto r = readUserRecord(s.board, 1); r; r = readNextUserRecord(s.board)) seen.push_back(r->fields[1]);
+  for (auto r = readUserRecord(s.board, 1); r; r = readNextUserRecord(s.board))
+    seen.push_back(r->fields[userField::userName]);
   EXPECT_EQ(seen, (std::vector<std::string>{"Ada Lovelace", "Bo Li", "Cy Young"}));
   EXPECT_TRUE(userNameTaken(s.board, "Cy Young"));
   EXPECT_FALSE(userNameTaken(s.board, "Cy YOUNG"));   // exact, case included
@@ -43,7 +44,7 @@ TEST(UserFile, SequentialScanAndTheExactNameCheck) {
 TEST(UserFile, ShrunkRecordReadsTheNewValuesOnly) {
   SimBoard s;
   UserRecord big = testing::account("Ada Lovelace", "$y$x$y$z");
-  big.fields[2] = std::string(200, 'x');
+  big.fields[userField::answer2] = std::string(200, 'x');
   writeUserRecord(s.board, 1, big);
   UserRecord small = testing::account("Ada Lovelace", "$y$x$y$z");
   writeUserRecord(s.board, 1, small);
@@ -55,13 +56,13 @@ TEST(UserFile, ShrunkRecordReadsTheNewValuesOnly) {
 TEST(UserFile, ClearPasswordLineIsStoredAsTheHashOfItsUpperCase) {
   SimBoard s;
   writeUserRecord(s.board, 1, testing::account("Ada Lovelace", "Secret"));
-  std::string line8 = readUserRecord(s.board, 1)->fields[8];
+  std::string line8 = readUserRecord(s.board, 1)->fields[userField::password];
   EXPECT_TRUE(isPasswordHash(line8));
   EXPECT_TRUE(passwordMatches(line8, "SECRET"));
   EXPECT_EQ(userFile(s).find("Secret"), std::string::npos);
   // A hash is stored as it is.
   writeUserRecord(s.board, 1, testing::account("Ada Lovelace", line8));
-  EXPECT_EQ(readUserRecord(s.board, 1)->fields[8], line8);
+  EXPECT_EQ(readUserRecord(s.board, 1)->fields[userField::password], line8);
 }
 
 TEST(UserFile, RecordTooLongForItsBytesIsRefusedAndNothingIsWritten) {
@@ -69,7 +70,7 @@ TEST(UserFile, RecordTooLongForItsBytesIsRefusedAndNothingIsWritten) {
   writeUserRecord(s.board, 1, testing::account("Ada Lovelace", "$y$x$y$z"));
   std::string before = userFile(s);
   UserRecord huge = testing::account("Ada Lovelace", "$y$x$y$z");
-  huge.fields[2] = std::string(400, 'x');
+  huge.fields[userField::answer2] = std::string(400, 'x');
   EXPECT_FALSE(writeUserRecord(s.board, 1, huge));
   EXPECT_FALSE(writeUserRecord(s.board, 2, huge));
   EXPECT_EQ(userFile(s), before);

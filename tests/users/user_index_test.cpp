@@ -14,7 +14,7 @@ std::string userFileOf(const std::vector<std::string>& names) {
   std::string bytes;
   for (const std::string& name : names) {
     UserRecord r;
-    r.fields[1] = name;
+    r.fields[userField::userName] = name;
     std::string record = name == " " ? blankUserRecordBytes() : *formatUserRecord(r);
     record.resize(userRecordLength, ' ');
     bytes += record;

@@ -54,8 +54,8 @@ TEST(UserRecord, ParsesTheTableOfLineForms) {
   };
   for (const Case& c : cases) {
     UserRecord r = parseUserRecord(c.bytes);
-    EXPECT_EQ(r.fields[1], c.line1) << c.name;
-    EXPECT_EQ(r.fields[17], c.line17) << c.name;
+    EXPECT_EQ(r.fields[userField::userName], c.line1) << c.name;
+    EXPECT_EQ(r.fields[userField::minutesToday], c.line17) << c.name;
     EXPECT_EQ(r.lastRead[1], c.lastRead1) << c.name;
     EXPECT_EQ(r.lastRead[26], c.lastRead26) << c.name;
   }
@@ -73,11 +73,11 @@ TEST(UserRecord, RefusesContentBeyondFiveHundredTwelveBytes) {
   UserRecord r;
   for (int i = 1; i <= 17; ++i) r.fields[i] = "0";
   // 17 x 3 + 26 x 3 = 129 bytes with one-character lines; field 2 gets the rest of the 512 exactly.
-  r.fields[2] = std::string(512 - 129 + 1, 'x');
+  r.fields[userField::answer2] = std::string(512 - 129 + 1, 'x');
   auto exact = formatUserRecord(r);
   ASSERT_TRUE(exact);
   EXPECT_EQ(exact->size(), 512u);
-  r.fields[2] += "x";
+  r.fields[userField::answer2] += "x";
   EXPECT_FALSE(formatUserRecord(r));
 }
 
