@@ -15,10 +15,19 @@ namespace {
 // A step that keeps finding its file open is given up after this many tries instead of for ever.
 constexpr int openRetries = 10;
 
+// The trap's words go to the caller too, but a line that is gone (the serial device unplugged)
+// cannot carry them, and its failure must not break off the recovery they announce.
+void tellOfError(Board& b, const std::string& text) {
+  try {
+    printLine(b, text);
+  } catch (const DosError&) {
+  }
+}
+
 [[noreturn]] void fatalError(Board& b, int number) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
-  printLine(b, std::string(lineEnd) + text);
+  tellOfError(b, std::string(lineEnd) + text);
   b.clock().sleep(5);
   const std::string line =
       errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
@@ -42,7 +51,7 @@ void errorTrap(Board& b, int number) {
   switch (number) {
     case dosErrors::divisionByZero:
       if (!b.mainMenuActive) fatalError(b, number);
-      printLine(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
+      tellOfError(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::deviceTimeout:
       b.clock().sleep(0.2);
@@ -50,7 +59,7 @@ void errorTrap(Board& b, int number) {
     case dosErrors::badFileNumber:
       // Files are never left open between steps, so there are no data file slots to close.
       if (!b.mainMenuActive) fatalError(b, number);
-      printLine(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
+      tellOfError(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::fileNotFound:
     case dosErrors::fileAlreadyOpen:   // guarded retries the step
@@ -58,7 +67,8 @@ void errorTrap(Board& b, int number) {
     case dosErrors::badFileName:
       return;
     case dosErrors::deviceIo:
-      // A device that cannot even be opened again is beyond continuing.
+      // A device that cannot even be opened again is beyond continuing: the restart after the fatal
+      // error then waits for it as for a device missing at start.
       try {
         openComPort(b);
       } catch (const DosError&) {
@@ -69,7 +79,7 @@ void errorTrap(Board& b, int number) {
       flushInput(b);
       return;
     case dosErrors::pathNotFound:
-      printLine(b, std::string(lineEnd) + "Path not found.");
+      tellOfError(b, std::string(lineEnd) + "Path not found.");
       return;
     default:
       fatalError(b, number);

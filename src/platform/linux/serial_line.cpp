@@ -31,6 +31,11 @@ constexpr int writeTimeoutMs = 30000;
 
 }  // namespace
 
+void SerialLine::lost(const char* what) {
+  failed_ = true;
+  deviceFailure(path_, what);
+}
+
 SerialLine::~SerialLine() {
   if (fd_ >= 0) ::close(fd_);  // the last close: HUPCL drops DTR, so a board that ends hangs up
 }
@@ -65,7 +70,7 @@ void SerialLine::open(const LineSettings& settings) {
     fd_ = -1;
   }
   if (fd_ < 0) openDevice();
-  termios mode{};
+  termios& mode = boardMode_;
   ::tcgetattr(fd_, &mode);
   ::cfmakeraw(&mode);
   mode.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
@@ -73,10 +78,8 @@ void SerialLine::open(const LineSettings& settings) {
   if (settings.rtsCts) mode.c_cflag |= CRTSCTS;
   mode.c_cc[VMIN] = 0;
   mode.c_cc[VTIME] = 0;
-  if (::tcsetattr(fd_, TCSANOW, &mode) != 0 || !setLineSpeed(fd_, settings.speed)) {
-    failed_ = true;
-    deviceFailure(path_, "cannot set line mode");
-  }
+  speed_ = settings.speed;
+  if (!setMode(false)) lost("cannot set line mode");
   channelOpen_ = true;
   setDtr(true);
 }
@@ -101,10 +104,7 @@ void SerialLine::readAvailable() {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) {
-      failed_ = true;
-      deviceFailure(path_, "read");
-    }
+    if (n < 0 && errno != EAGAIN) lost("read");
     return;
   }
 }
@@ -136,21 +136,18 @@ void SerialLine::write(std::string_view bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) {
-      failed_ = true;
-      deviceFailure(path_, "write");
-    }
+    if (n < 0 && errno != EAGAIN) lost("write");
     pollfd p{fd_, POLLOUT, 0};
     int ready = ::poll(&p, 1, writeTimeoutMs);
     if (ready == 0) throw DosError(dosErrors::deviceTimeout, path_ + ": device timeout");
-    if (ready < 0 && errno != EINTR) deviceFailure(path_, "poll");
+    if (ready < 0 && errno != EINTR) lost("poll");
   }
 }
 
 void SerialLine::setDtr(bool on) {
   if (fd_ < 0) return;
   int bits = TIOCM_DTR;
-  if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && !noModemLines()) deviceFailure(path_, "DTR");
+  if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && !noModemLines()) lost("DTR");
 }
 
 int SerialLine::modemStatus() {
@@ -158,7 +155,7 @@ int SerialLine::modemStatus() {
   int lines = 0;
   if (::ioctl(fd_, TIOCMGET, &lines) != 0) {
     if (noModemLines()) return 0;
-    deviceFailure(path_, "modem status");
+    lost("modem status");
   }
   int status = 0;
   if (lines & TIOCM_CTS) status |= modemStatus::cts;
@@ -168,11 +165,28 @@ int SerialLine::modemStatus() {
   return status;
 }
 
+// The board's mode: reads return at once with what is there. A program's: the descriptor blocks and
+// a read waits for at least one byte, as programs expect of a terminal.
+bool SerialLine::setMode(bool forProgram) {
+  termios mode = boardMode_;
+  if (forProgram) {
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+  }
+  const int flags = ::fcntl(fd_, F_GETFL);
+  return flags >= 0 && ::fcntl(fd_, F_SETFL, forProgram ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == 0 &&
+         ::tcsetattr(fd_, TCSANOW, &mode) == 0 && setLineSpeed(fd_, speed_);
+}
+
 int SerialLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
   if (!channelOpen_) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
-  // Transfer programs expect a blocking device; the board gets its non-blocking one back afterwards.
-  int flags = ::fcntl(fd_, F_GETFL);
-  ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+  if (failed_) deviceFailure(path_, "device lost");
+  if (!setMode(true)) lost("cannot set line mode");
+  // Whatever the program changed (stty), the board's own mode comes back; a device that cannot take
+  // it is reported when the board next uses the line.
+  auto boardModeBack = [&] {
+    if (!setMode(false)) failed_ = true;
+  };
   try {
     // A program waiting for the caller's keys would hold the line for ever once the caller is gone:
     // with carrier at the start, losing it hangs the program up. (A device without modem lines has
@@ -181,10 +195,10 @@ int SerialLine::runAttached(const std::string& shellCommand, const std::string& 
     AttachedProgram program(shell_, shellCommand, workingDirectory, fd_);
     auto callerThere = [&] { return !carrierAtStart || (modemStatus() & modemStatus::carrier) != 0; };
     int status = program.waitWhileLineUp(callerThere);
-    ::fcntl(fd_, F_SETFL, flags);
+    boardModeBack();
     return status;
   } catch (const DosError&) {
-    ::fcntl(fd_, F_SETFL, flags);
+    boardModeBack();
     throw;
   }
 }
@@ -197,7 +211,13 @@ void SerialLine::pollDone(const std::vector<pollfd>& fds) {
   for (const pollfd& p : fds)
     if (p.fd == fd_ && p.revents && !failed_) {
       // A failing device is reported when the board next reads, not from inside the wait; until it
-      // is reopened it is left out of the wait so that its error state cannot make poll spin.
+      // is reopened it is left out of the wait so that its error state cannot make poll spin. A
+      // device that went away (a USB adapter pulled, a pty's other end closed) is hung up: its
+      // reads give nothing, as when nothing is waiting, so only the hang-up tells.
+      if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        failed_ = true;
+        continue;
+      }
       try {
         readAvailable();
       } catch (const DosError&) {

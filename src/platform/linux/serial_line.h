@@ -1,4 +1,6 @@
 #pragma once
+#include <termios.h>
+
 #include <deque>
 #include <string>
 
@@ -32,12 +34,16 @@ class SerialLine : public Line, public PollSource {
  private:
   void openDevice();
   void readAvailable();
+  [[noreturn]] void lost(const char* what);   // the device failed: 57 now and at every use until reopened
+  bool setMode(bool forProgram);
 
   std::string path_;
   Shell& shell_;
   int fd_ = -1;                 // the device, open from the first open() to the end
   bool channelOpen_ = false;    // between open() and close(), as the board sees its channel
   bool failed_ = false;
+  termios boardMode_{};         // as open() set it
+  int speed_ = 0;
   std::deque<unsigned char> received_;
 };
 
