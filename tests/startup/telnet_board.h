@@ -118,19 +118,23 @@ class Caller {
   bool closed_ = false;
 };
 
-// The program in a scratch copy of the starter board, COM1 being the telnet line on a free port.
-// prepare may put files into the board's directory before the program starts.
+// The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
+// unless com1 names another line. prepare may put files into the board's directory before the
+// program starts.
 class RunningBoard {
  public:
-  explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {}) {
+  explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {},
+                        std::string com1 = {}) {
     static int boards = 0;
     home_ = std::filesystem::temp_directory_path() /
             ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
     std::filesystem::remove_all(home_);
     std::filesystem::copy(std::filesystem::path(ORVANET_SOURCE_DIR) / "starter-board", home_, std::filesystem::copy_options::recursive);
     if (prepare) prepare(home_);
-    port_ = freePort();
-    const std::string com1 = "telnet:127.0.0.1:" + std::to_string(port_);
+    if (com1.empty()) {
+      port_ = freePort();
+      com1 = "telnet:127.0.0.1:" + std::to_string(port_);
+    }
     const std::string screen = (home_ / "screen.out").string();
     // Everything the child needs is made before the fork.
     std::vector<std::string> environment = {"ORVANET_COM1=" + com1, "ORVANET_CLOCK_RATE=20"};

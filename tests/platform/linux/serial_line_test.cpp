@@ -1,10 +1,14 @@
 #include "platform/linux/serial_line.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "platform/dos_error.h"
 
@@ -105,6 +109,85 @@ TEST_F(SerialLineOnPty, ProgramRunsWithTheDeviceAsItsStreams) {
   ASSERT_EQ(::write(modem_, "ping\n", 5), 5);
   EXPECT_EQ(line.runAttached("read x; printf 'got %s' \"$x\"", "/"), 0);
   EXPECT_EQ(readModem(8), "got ping");
+}
+
+TEST_F(SerialLineOnPty, AProgramWaitsForTheCallersKeysAndTheBoardGetsItsModeBack) {
+  SerialLine line(path_, shell_);
+  line.open(LineSettings{2400, false, ""});
+  {
+    // The keys come one by one after the program has asked for them, as a caller types.
+    std::jthread caller([&] {
+      if (readModem(1) != ">") return;
+      for (char key : std::string("abcd")) {
+        ::usleep(50000);
+        (void)!::write(modem_, &key, 1);
+      }
+    });
+    EXPECT_EQ(line.runAttached("printf '>'; keys=$(head -c 4); stty icanon echo 9600; printf '<%s>' \"$keys\"", "/"), 0);
+  }
+  EXPECT_EQ(readModem(6), "<abcd>");
+  termios mode{};
+  ASSERT_EQ(::tcgetattr(device_, &mode), 0);
+  EXPECT_EQ(mode.c_cc[VMIN], 0);
+  EXPECT_EQ(mode.c_cc[VTIME], 0);
+  EXPECT_EQ(mode.c_lflag & (ICANON | ECHO), 0u);
+  EXPECT_NE(::cfgetospeed(&mode), B9600) << "the program's speed went with the program";
+  ASSERT_EQ(::write(modem_, "k", 1), 1);
+  for (int i = 0; i < 500 && line.available() == 0; ++i) ::usleep(10000);
+  EXPECT_EQ(line.readByte(), 'k');
+  EXPECT_EQ(line.readByte(), -1) << "the board's reads return at once again";
+}
+
+// A device at a path the test controls, so that a new one can take the place of one that went away.
+TEST(SerialLine, ADeviceThatWentAwayFailsUntilANewOneIsOpenedAtItsPath) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("orvanet-serial-" + std::to_string(::getpid()));
+  auto plugIn = [&](int& modem) {
+    int device = -1;
+    char name[256];
+    EXPECT_EQ(::openpty(&modem, &device, name, nullptr, nullptr), 0);
+    ::close(device);
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(name, path);
+  };
+  int modem = -1;
+  plugIn(modem);
+  Shell shell;
+  SerialLine line(path.string(), shell);
+  line.open(LineSettings{2400, false, ""});
+  ::close(modem);  // pulled: the pty's other end is gone, and so is its device node
+
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  ASSERT_EQ(fds.size(), 1u);
+  ASSERT_EQ(::poll(fds.data(), fds.size(), 5000), 1);
+  line.pollDone(fds);
+  fds.clear();
+  line.addPollDescriptors(fds);
+  EXPECT_TRUE(fds.empty()) << "a device that is gone must not keep the wait spinning";
+  auto number = [](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const DosError& e) {
+      return e.number;
+    }
+    return 0;
+  };
+  EXPECT_EQ(number([&] { line.available(); }), 57);
+  EXPECT_EQ(number([&] { line.write("x"); }), 57);
+  EXPECT_EQ(number([&] { line.open(LineSettings{2400, false, ""}); }), 53) << "nothing at the path";
+  EXPECT_EQ(number([&] { line.write("x"); }), 52) << "no channel open";
+
+  plugIn(modem);
+  line.open(LineSettings{2400, false, ""});
+  line.write("back");
+  pollfd p{modem, POLLIN, 0};
+  ASSERT_EQ(::poll(&p, 1, 5000), 1);
+  char got[8] = {};
+  EXPECT_EQ(::read(modem, got, sizeof got), 4);
+  EXPECT_STREQ(got, "back");
+  ::close(modem);
+  std::filesystem::remove(path);
 }
 
 TEST(SerialLine, OpenFailures) {
