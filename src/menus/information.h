@@ -4,8 +4,6 @@ namespace orva {
 struct Board;
 
 // The information commands of the main menu. Each shows its page and returns.
-// "S" and the logon's statistics question: the user's and the board's statistics.
-void showStatistics(Board& b);
 void showCallerLog(Board& b);    // "C"
 void showInformation(Board& b);  // "V"
 void pageSysop(Board& b);        // "!"

@@ -11,6 +11,7 @@
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 #include "users/logoff.h"
+#include "users/statistics.h"
 
 namespace orva {
 namespace {

@@ -1,11 +1,9 @@
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "menus/main_menu.h"
 #include "startup/modem.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
-#include "users/logon.h"
 
 namespace orva {
 namespace {
@@ -17,7 +15,7 @@ void showCallState(Board& b, const std::string& text) {
   printLocal(b, std::string(csi) + std::to_string(b.modem.waitRow + 5) + ";29H" + text);
 }
 
-[[noreturn]] void startLocalSession(Board& b, CallKind kind) {
+void startLocalSession(Board& b, CallKind kind) {
   showCallState(b, std::string(csi) + "0;1;37;45m  LOCAL INTERRUPT  " + csi + "0;1;36m");
   b.time.timeLimitMinutes = 180;
   b.out.localOnly = true;
@@ -36,10 +34,7 @@ void showCallState(Board& b, const std::string& text) {
     flushInput(b);
     clearScreen(b);
     drawStatusLine(b);
-    // The sysop's own menu takes this place once it exists.
-    mainMenu(b);
   }
-  startLogon(b);
 }
 
 void waitForCarrier(Board& b) {
@@ -60,7 +55,7 @@ void askForAnsi(Board& b) {
   buildColours(b);
 }
 
-[[noreturn]] void startRemoteSession(Board& b) {
+void startRemoteSession(Board& b) {
   showCallState(b, std::string(csi) + "0;1;5;37;41m  CALL ANSWERED   " + csi + "0;1;36m");
   waitForCarrier(b);
   if (!b.in.carrierUp) {
@@ -80,7 +75,6 @@ void askForAnsi(Board& b) {
   printLine(b, centred(b.config.portSpeed() + " Baud connection at " + b.time.nowText + " on " + b.time.todayText));
   printLine(b, lineEnd + centred(std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag));
   askForAnsi(b);
-  startLogon(b);
 }
 
 }  // namespace
@@ -92,7 +86,7 @@ void answerCall(Board& b, CallKind kind) {
   b.clock().sleep(0.1);
   updateElapsed(b);
   if (kind == CallKind::Remote) startRemoteSession(b);
-  startLocalSession(b, kind);
+  else startLocalSession(b, kind);
 }
 
 }  // namespace orva

@@ -7,11 +7,14 @@ namespace orva {
 struct Board;
 
 void resetAndInitModem(Board& b);
-void waitForCall(Board& b);
 
 // How a session starts from the waiting screen: ENTER (the sysop), SPACE (a local logon), or a call.
 enum class CallKind { SysopSession, LocalLogon, Remote };
-[[noreturn]] void answerCall(Board& b, CallKind kind);
+// The waiting screen, until the sysop presses a key or a call comes in (the modem told to answer it).
+CallKind waitForCall(Board& b);
+// Takes the session on: the local screen's state, or the carrier, the connect speed and the colour
+// question of a call. A call whose carrier never comes ends here (HangUp).
+void answerCall(Board& b, CallKind kind);
 
 // The connection speed read from what the modem sent after the ring: "14400", "9600", "2400" or "1200".
 std::string connectSpeed(std::string_view modemText);

@@ -14,6 +14,7 @@
 #include "terminal/status_log.h"
 #include "users/hang_up.h"
 #include "users/logoff.h"
+#include "users/logon.h"
 #include "users/user_index.h"
 
 namespace orva {
@@ -54,7 +55,7 @@ void drawBanner(Board& b) {
                     csi + "0;1;36;40m" + lineEnd);
 }
 
-// One pass from the top: start-up, then the wait for a call and the session it leads to.
+// Start-up: everything a pass does before it waits for a call.
 void startBoard(Board& b) {
   resetConsole(b);
   sortHandOver(b);
@@ -66,14 +67,13 @@ void startBoard(Board& b) {
   b.clock().sleep(1);
   openComPort(b);
   resetAndInitModem(b);
-  waitForCall(b);
 }
 
 // F3 abandons whatever runs and brings up the main menu (the sysop menu once there is one).
-void runSession(Board& b) {
+[[noreturn]] void runSession(Board& b) {
   try {
     startBoard(b);
-    return;
+    serveCall(b);
   } catch (const SysopMenuJump&) {
     clearInputOptions(b);
   }
@@ -117,6 +117,14 @@ void runPass(Board& b) {
 }
 
 }  // namespace
+
+void serveCall(Board& b) {
+  const CallKind kind = waitForCall(b);
+  answerCall(b, kind);
+  // The sysop's own session goes straight to the menu (the sysop menu once there is one).
+  if (kind != CallKind::SysopSession) logon(b);
+  mainMenu(b);
+}
 
 int runBoard(Platform& platform, const std::string& commandLine) {
   return runBoardWatched(platform, commandLine, {});

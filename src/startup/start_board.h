@@ -13,6 +13,10 @@ int runBoard(Platform& platform, const std::string& commandLine);
 // state in the middle of it (an idle limit only a transfer would set).
 int runBoardWatched(Platform& platform, const std::string& commandLine, const std::function<void(Board&)>& passStarted);
 
+// The call, from the waiting screen to the exit that ends it: the wait, the answer, the logon (none
+// for the sysop's own session) and the main menu, whose loop only an exit ends.
+[[noreturn]] void serveCall(Board& b);
+
 // The COM port a command line selects: "L" anywhere (any case) means local mode, 0; otherwise its
 // numeric value when that is positive; otherwise the configured port.
 int commandLineComPort(const std::string& commandLine, int configuredPort);

@@ -81,7 +81,7 @@ void sleepUntilNextSecond(Board& b) {
 
 }  // namespace
 
-void waitForCall(Board& b) {
+CallKind waitForCall(Board& b) {
   const std::string altF10{static_cast<char>(keys::extendedPrefix), static_cast<char>(keys::AltF10)};
   for (;;) {
     drawWaitingBlock(b);
@@ -103,15 +103,15 @@ void waitForCall(Board& b) {
       if (b.clock().timeText() == "23:59:59") throw RunDailyEvent{};
       const int carrier = b.line().modemStatus() & b.config.carrierMask;
       const std::string key = readLocalKey(b);
-      if (key == "\r") answerCall(b, CallKind::SysopSession);
-      if (key == " ") answerCall(b, CallKind::LocalLogon);
+      if (key == "\r") return CallKind::SysopSession;
+      if (key == " ") return CallKind::LocalLogon;
       if (key == altF10) exitBoard(b);
       // "?" also stands for F5, whose scan code is the same byte.
       const bool answerKey = !key.empty() && key.back() == '?';
       if (b.config.comPort > 0 && (carrier == modemStatus::carrier || answerKey || b.line().available() > 0)) {
         sendModemEscape(b, b.config.modemEscape());
         sendModemCommand(b, b.config.modemAnswerCmd());
-        answerCall(b, CallKind::Remote);
+        return CallKind::Remote;
       }
       if (b.lastError != 0) restartBoard(b);
       sleepUntilNextSecond(b);

@@ -13,7 +13,6 @@
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
 #include "users/hang_up.h"
-#include "users/logon.h"
 #include "users/newuser_log.h"
 #include "users/user_file.h"
 
@@ -137,13 +136,14 @@ void logNewUser(Board& b, const UserRecord& record) {
 
 }  // namespace
 
-void applicationOffer(Board& b, const std::string& proposedName) {
+Application applicationOffer(Board& b, const std::string& proposedName) {
   if (!askYes(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Apply for System Usership")) {
-    if (askYes(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "Try to log on again")) retryLogon(b);
+    if (askYes(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "Try to log on again")) return Application::tryAgain;
     endCall(b);
   }
   showTextFile(b, "NULOM");
   application(b, proposedName);
+  return Application::taken;
 }
 
 void application(Board& b, const std::string& proposedName) {
@@ -173,7 +173,7 @@ void application(Board& b, const std::string& proposedName) {
     std::optional<UserRecord> stored = readUserRecord(b, number);
     if (!stored) throw HangUp{};
     takeCurrentUserRecord(b.user, *stored);
-    completeLogon(b);
+    return;
   }
 }
 

@@ -1,13 +1,12 @@
 #include "board/board.h"
 #include "board/numeric_value.h"
-#include "menus/information.h"
-#include "menus/main_menu.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
 #include "users/logon.h"
+#include "users/statistics.h"
 
 namespace orva {
 namespace {
@@ -76,7 +75,6 @@ void completeLogon(Board& b) {
   countLogon(b);
   offerStatistics(b);
   showOpeningBulletin(b);
-  mainMenu(b);
 }
 
 }  // namespace orva

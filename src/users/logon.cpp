@@ -5,7 +5,6 @@
 #include "board/letter_case.h"
 #include "board/numeric_value.h"
 #include "board/text_fields.h"
-#include "menus/main_menu.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/input.h"
@@ -92,7 +91,8 @@ void takeMinutesUsedToday(Board& b) {
   b.time.minutesUsedToday = wholeValue(u.currentRecord[userField::minutesToday]);
 }
 
-[[noreturn]] void passwordPrompt(Board& b, int attempts, TypedName typed) {
+// Returns once the password matched.
+void passwordPrompt(Board& b, int attempts, TypedName typed) {
   for (;;) {
     if (attempts == attemptLimit) {
       printLine(b, colour(b, Colour::brightRed) + "Access" + " Denied!");
@@ -106,18 +106,24 @@ void takeMinutesUsedToday(Board& b) {
       inputLine(b);
       typed.password = b.in.inputText;
     }
-    if (passwordMatches(b.user.currentRecord[userField::password], typed.password)) completeLogon(b);
+    if (passwordMatches(b.user.currentRecord[userField::password], typed.password)) return;
     printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Incorrect!" + lineEnd);
     typed.passwordGiven = false;
     ++attempts;
   }
 }
 
-[[noreturn]] void namePrompt(Board& b, int attempts) {
+// Returns once the caller is known: by name and password, or as a new user whose application was taken.
+void namePrompt(Board& b) {
+  int attempts = 0;
   for (;;) {
     if (attempts == attemptLimit) throw HangUp{};
     TypedName typed = askName(b);
-    if (typed.name == "NEW" && !typed.passwordGiven) applicationOffer(b, "");
+    if (typed.name == "NEW" && !typed.passwordGiven) {
+      if (applicationOffer(b, "") == Application::taken) return;
+      attempts = 0;
+      continue;
+    }
     b.user.currentUserName = typed.name;
     if (nameLengthRefused(b, typed.name)) {
       ++attempts;
@@ -130,7 +136,9 @@ void takeMinutesUsedToday(Board& b) {
     // The index lags behind the user file: a key may still point at a deleted account.
     if (!record || isDeletedUserRecord(*record)) {
       printLine(b, colour(b, Colour::brightRed) + "Userfile not found.");
-      applicationOffer(b, typed.proposed);
+      if (applicationOffer(b, typed.proposed) == Application::taken) return;
+      attempts = 0;
+      continue;
     }
     b.user.currentRecordNumber = number;
     takeCurrentUserRecord(b.user, *record);
@@ -144,6 +152,7 @@ void takeMinutesUsedToday(Board& b) {
       attempts = 0;
     }
     passwordPrompt(b, attempts, typed);
+    return;
   }
 }
 
@@ -157,11 +166,10 @@ void greet(Board& b) {
 
 }  // namespace
 
-void startLogon(Board& b) {
+void logon(Board& b) {
   greet(b);
-  namePrompt(b, 0);
+  namePrompt(b);
+  completeLogon(b);
 }
-
-void retryLogon(Board& b) { namePrompt(b, 0); }
 
 }  // namespace orva

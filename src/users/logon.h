@@ -3,8 +3,11 @@
 namespace orva {
 struct Board;
 
-[[noreturn]] void startLogon(Board& b);
-[[noreturn]] void retryLogon(Board& b);
-[[noreturn]] void completeLogon(Board& b);
+// The logon of a call: the greeting, the name and password (or an application for a new user), and
+// the welcome. Returns with the caller logged on; a caller who cannot log on ends the call (HangUp).
+void logon(Board& b);
+// The welcome after the password or the application: the user's access, the day's counts, the
+// statistics question and the opening bulletin.
+void completeLogon(Board& b);
 
 }  // namespace orva

@@ -56,7 +56,7 @@ TEST(RemoteCall, NoCarrierWithin45SecondsHangsUp) {
   openComPort(m.board);
   m.line().setAnswerDelay(50);
   m.line().addCaller("CONNECT 2400");
-  EXPECT_THROW(waitForCall(m.board), HangUp);
+  EXPECT_THROW(serveCall(m.board), HangUp);
   EXPECT_EQ(m.line().callsAnswered(), 0);
   EXPECT_NE(m.console().written().find("\x1b[6;29H\x1b[0;1;37;46m    NO CARRIER    \x1b[0;1;36;40m"),
             std::string::npos);
@@ -71,8 +71,8 @@ TEST(RemoteCall, ACarrierAfter40SecondsIsStillTaken) {
   m.line().addCaller("CONNECT 9600");
   m.clock().setLimit(200);
   try {
-    waitForCall(m.board);
-    FAIL() << "waitForCall returned";
+    serveCall(m.board);
+    FAIL() << "serveCall returned";
   } catch (const SimStop&) {
   }
   EXPECT_EQ(m.line().callsAnswered(), 1);
@@ -90,8 +90,8 @@ struct LocalSession : testing::Test {
     m.clock().schedule(5, [this, key] { m.console().press(key); });
     m.clock().setLimit(60);
     try {
-      waitForCall(m.board);
-      FAIL() << "waitForCall returned";
+      serveCall(m.board);
+      FAIL() << "serveCall returned";
     } catch (const SimStop&) {
       // The session waits for the sysop's next key: the test ends there.
     }

@@ -5,6 +5,7 @@
 #include "platform/sim/sim_stop.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
+#include "startup/start_board.h"
 
 namespace orva {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(WaitingScreen, TheQuestionMarkOrF5AnswersEvenWithoutARing) {
       if (f5) fresh.console().pressExtended(keys::F5);
       else fresh.console().press("?");
     });
-    EXPECT_THROW(waitForCall(fresh.board), HangUp) << f5;
+    EXPECT_THROW(serveCall(fresh.board), HangUp) << f5;
     EXPECT_NE(fresh.line().modemText().find("+++ATA\r"), std::string::npos) << f5;
     EXPECT_NE(fresh.console().written().find("\x1b[6;29H\x1b[0;1;5;37;41m  CALL ANSWERED   \x1b[0;1;36m"),
               std::string::npos);
@@ -110,8 +111,8 @@ TEST_F(WaitingScreen, ARingIsAnswered) {
   m.clock().setLimit(120);
   // The caller is connected and asked about colour; the test ends there.
   try {
-    waitForCall(m.board);
-    FAIL() << "waitForCall returned";
+    serveCall(m.board);
+    FAIL() << "serveCall returned";
   } catch (const SimStop&) {
   }
   EXPECT_EQ(m.line().callsAnswered(), 1);

@@ -1,4 +1,4 @@
-#include "menus/statistics_text.h"
+#include "users/statistics_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "menus/statistics_text.h"
+#include "users/statistics_text.h"
 
 namespace orva {
 namespace {

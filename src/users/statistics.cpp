@@ -1,9 +1,10 @@
+#include "users/statistics.h"
+
 #include <cmath>
 #include <string>
 
 #include "board/board.h"
-#include "menus/information.h"
-#include "menus/statistics_text.h"
+#include "users/statistics_text.h"
 #include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
