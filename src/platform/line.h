@@ -24,7 +24,11 @@ class Line {
   virtual void close() = 0;
   virtual int readByte() = 0;                            // -1 when nothing is waiting
   virtual int available() = 0;                           // bytes waiting to be read
+  // Each write marks how far the input had arrived by then (what the device holds is taken in first).
   virtual void write(std::string_view bytes) = 0;
+  virtual void discardInput() = 0;                       // everything received so far
+  // What arrived before the last write: keys typed ahead of what the board sent, not an answer to it.
+  virtual void discardInputBeforeLastWrite() = 0;
   virtual void setDtr(bool on) = 0;
   virtual int modemStatus() = 0;                         // 8250 modem status register
   virtual bool lineStatusReady() { return true; }        // transmitter ready (line status register)
@@ -44,6 +48,8 @@ class NullLine : public Line {
   int readByte() override { return -1; }
   int available() override { return 0; }
   void write(std::string_view) override {}
+  void discardInput() override {}
+  void discardInputBeforeLastWrite() override {}
   void setDtr(bool) override {}
   int modemStatus() override { return 0; }
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;

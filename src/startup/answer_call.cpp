@@ -26,12 +26,12 @@ void startLocalSession(Board& b, CallKind kind) {
   // Callers get a busy line while the sysop uses the board.
   sendModemCommand(b, b.config.modemBusyCmd());
   if (b.config.comPort > 0) b.clock().sleep(1);
-  flushInput(b);
+  flushAllInput(b);
   if (kind == CallKind::SysopSession) {
     b.user.currentUserName = sysopName;
     for (int slot = userField::lastCallDate; slot <= userField::downloadBytes; ++slot)
       b.user.currentRecord[slot] = "N/A";
-    flushInput(b);
+    flushAllInput(b);
     clearScreen(b);
     drawStatusLine(b);
   }
@@ -68,7 +68,7 @@ void startRemoteSession(Board& b) {
   b.config.portSpeed() = connectSpeed(takeModemText(b));
   openComPort(b);
   b.out.localOnly = false;
-  flushInput(b);
+  flushAllInput(b);
   showCallState(b, std::string(csi) + "0;1;33;44m   " + "CONNECT " + b.config.portSpeed() + "   ");
   clearScreen(b);
   updateDateTime(b);

@@ -49,7 +49,7 @@ bool tryReset(Board& b) {
     b.line().write("\r\n\r\n");
     escapeWhenOnline(b);
     b.clock().sleep(1);
-    flushInput(b);
+    flushAllInput(b);
     const double mark = b.clock().secondsSinceMidnight();
     sendModemCommand(b, b.config.modemResetCmd());
     reply = modemReply(b, mark);
@@ -61,12 +61,12 @@ bool tryReset(Board& b) {
 bool tryInit(Board& b) {
   std::string reply;
   const bool ran = guarded(b, [&] {
-    flushInput(b);
+    flushAllInput(b);
     // The escape and the pause count against the modem's 6 seconds.
     const double mark = b.clock().secondsSinceMidnight();
     escapeWhenOnline(b);
     b.clock().sleep(1);
-    flushInput(b);
+    flushAllInput(b);
     sendModemCommand(b, b.config.modemInitCmd());
     reply = modemReply(b, mark);
   });
@@ -104,7 +104,7 @@ void initPhase(Board& b) {
     }
     if (tryInit(b)) {
       reportOk(b);
-      flushInput(b);
+      flushAllInput(b);
       return;
     }
     reportFailure(b);

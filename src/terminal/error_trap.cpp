@@ -76,7 +76,7 @@ void errorTrap(Board& b, int number) {
       }
       return;
     case dosErrors::bufferOverflow:
-      flushInput(b);
+      flushAllInput(b);
       return;
     case dosErrors::pathNotFound:
       tellOfError(b, std::string(lineEnd) + "Path not found.");

@@ -8,12 +8,25 @@
 
 namespace orva {
 
-void flushInput(Board& b) {
+namespace {
+
+void flushKeyboard(Board& b) {
   while (b.console().readKey() >= 0) {
   }
-  if (b.config.comPort == 0) return;
-  while (b.line().readByte() >= 0) {
-  }
+}
+
+}  // namespace
+
+// A key that came after the board's last output may answer it: only what the caller typed before
+// that is dropped.
+void flushInput(Board& b) {
+  flushKeyboard(b);
+  if (b.config.comPort > 0) b.line().discardInputBeforeLastWrite();
+}
+
+void flushAllInput(Board& b) {
+  flushKeyboard(b);
+  if (b.config.comPort > 0) b.line().discardInput();
 }
 
 void checkCarrier(Board& b) {

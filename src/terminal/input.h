@@ -10,7 +10,11 @@ void clearInputOptions(Board& b);
 void inputKey(Board& b);
 void askYesNo(Board& b);
 void checkLine(Board& b);
+// Drops the keys waiting on the local keyboard and what the caller typed ahead of the board's last
+// output, before a prompt waits for its answer.
 void flushInput(Board& b);
+// Drops the local keys and everything the line has received: the modem's chatter around its commands.
+void flushAllInput(Board& b);
 void checkCarrier(Board& b);
 void eraseInput(Board& b);
 bool checkNumeric(const Board& b);

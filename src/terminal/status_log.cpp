@@ -80,7 +80,7 @@ void runDailyEvent(Board& b) {
   printLine(b, centred("Processing daily event file."));
   sendModemCommand(b, b.config.modemBusyCmd());
   b.clock().sleep(1);
-  flushInput(b);
+  flushAllInput(b);
   guarded(b, [&] {
     b.os.shell().run("sh " + Shell::quoted(b.files().hostPath("EVENT.BAT")), b.files().currentDirectory());
   });

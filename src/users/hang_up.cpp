@@ -13,7 +13,7 @@ namespace orva {
 void hangUp(Board& b) {
   // A line that fails while dropping the call must not keep the board from its restart.
   guarded(b, [&] {
-    flushInput(b);
+    flushAllInput(b);
     setDtr(b, false);
     b.clock().sleep(1);
     finishHangUp(b);

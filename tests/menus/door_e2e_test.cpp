@@ -1,32 +1,18 @@
 // A caller on the real program's telnet line runs the starter board's door.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "startup/telnet_board.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
+#include "users/ada_account.h"
 
 #ifdef ORVANET_BINARY
 namespace orva {
 namespace {
 
+using testing::addAda;
 using testing::ansiQuestion;
 using testing::Caller;
 using testing::RunningBoard;
-
-void addAda(const std::filesystem::path& home) {
-  UserRecord ada;
-  const std::string lines[] = {"Ada Lovelace", "Pc",       "New York", "NY", "10001", "212",
-                               "555-1234",     hashPassword("SECRET"), "AB12", "AB", "12-20-26", "4",
-                               "2",            "9",        "0",        "0",  "0"};
-  for (int i = 1; i <= userTextLines; ++i) ada.fields[static_cast<std::size_t>(i)] = lines[i - 1];
-  std::string bytes = *formatUserRecord(ada);
-  bytes.resize(userRecordLength, ' ');
-  std::ofstream(home / "USERFILE.DAT", std::ios::binary) << bytes;
-  std::ofstream(home / "USERFILE.KEY", std::ios::binary) << buildUserIndex(bytes);
-}
 
 // A yes/no question empties the input before it waits, so a key that arrives with the question can
 // be lost: the caller presses it again until the answer shows, as a caller would.

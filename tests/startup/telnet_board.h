@@ -118,6 +118,33 @@ class Caller {
   bool closed_ = false;
 };
 
+// Prompts answered in order: each is looked for after the one answered before.
+class Conversation {
+ public:
+  explicit Conversation(Caller& caller) : caller_(caller) {}
+  // Types the keys once the prompt has come, again until the board echoes them.
+  bool answer(const std::string& prompt, const std::string& keys) {
+    return reached(prompt) && caller_.typeUntilEchoed(keys);
+  }
+  // Types the keys once, the instant the prompt's last byte has arrived.
+  bool answerAtOnce(const std::string& prompt, const std::string& keys) {
+    if (!reached(prompt)) return false;
+    caller_.type(keys);
+    return true;
+  }
+  bool sees(const std::string& text) { return caller_.waitFor(text, from_); }
+
+ private:
+  bool reached(const std::string& prompt) {
+    if (!caller_.waitFor(prompt, from_)) return false;
+    from_ = caller_.received().find(prompt, from_) + prompt.size();
+    return true;
+  }
+
+  Caller& caller_;
+  std::size_t from_ = 0;
+};
+
 // The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
 // unless com1 names another line. prepare may put files into the board's directory before the
 // program starts.

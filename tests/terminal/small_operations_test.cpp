@@ -39,13 +39,30 @@ TEST_F(TerminalTest, InvalidCommandAndAccessDenied) {
   EXPECT_EQ(callerText(), "\r\nInvalid command. Press ? for help menu.\r\n\r\nSorry, access not authorized.\r\n");
 }
 
-TEST_F(TerminalTest, FlushInputEmptiesBothSides) {
-  connectCaller();
-  sim.line().callerTypes("abc");
-  sim.console().press("xyz");
-  flushInput(b);
+// The caller types before and after a question, the sysop presses keys, then one of the flushes runs.
+class FlushTest : public TerminalTest {
+ protected:
+  void typeAroundAQuestion(void (*flush)(Board&)) {
+    connectCaller();
+    sim.line().callerTypes("abc");
+    printText(b, "Question? ");
+    sim.line().callerTypes("Y");
+    sim.console().press("xyz");
+    flush(b);
+  }
+};
+
+TEST_F(FlushTest, FlushAllInputEmptiesBothSides) {
+  typeAroundAQuestion(flushAllInput);
   EXPECT_EQ(sim.line().bytesWaiting(), 0);
   EXPECT_FALSE(sim.console().keyWaiting());
+}
+
+TEST_F(FlushTest, FlushInputKeepsWhatTheCallerSentAfterTheLastOutput) {
+  typeAroundAQuestion(flushInput);
+  EXPECT_EQ(sim.line().readByte(), 'Y');
+  EXPECT_EQ(sim.line().readByte(), -1);
+  EXPECT_FALSE(sim.console().keyWaiting()) << "the local keyboard keeps nothing";
 }
 
 TEST_F(TerminalTest, CarrierIsAlwaysUpForLocalSessions) {

@@ -5,6 +5,7 @@
 
 #include "board/board_exits.h"
 #include "terminal/input.h"
+#include "terminal/output.h"
 #include "terminal_fixture.h"
 
 namespace orva {
@@ -27,24 +28,63 @@ const YesNoCase yesNoCases[] = {
     {"othersIgnored", false, "q1 xy", 'Y'},
 };
 
+const std::string question = "Sure (N/y)? ";
+std::string answerWord(char answer) { return answer == 'Y' ? "Yes\r\n" : answer == 'N' ? "No\r\n" : "Abort\r\n"; }
+
 class YesNoAnswers : public TerminalTest, public ::testing::WithParamInterface<YesNoCase> {};
 
 TEST_P(YesNoAnswers, SetExactlyOneAnswer) {
   const YesNoCase& c = GetParam();
   connectCaller();
   b.in.defaultYes = c.defaultYes;
-  // Typed ahead of the question, these would be flushed: the caller answers once it is asked.
+  // Typed ahead of the question, this is flushed: the caller answers once it is asked.
   sim.line().callerTypes("n");
+  printText(b, question);
   callerTypesIn(1, c.typed);
   askYesNo(b);
   EXPECT_EQ(b.in.answerYes, c.answer == 'Y');
   EXPECT_EQ(b.in.answerNo, c.answer == 'N');
   EXPECT_EQ(b.in.answerAbort, c.answer == 'A');
-  const char* word = c.answer == 'Y' ? "Yes\r\n" : c.answer == 'N' ? "No\r\n" : "Abort\r\n";
-  EXPECT_EQ(callerText(), word);
+  EXPECT_EQ(callerText().substr(question.size()), answerWord(c.answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, YesNoAnswers, ::testing::ValuesIn(yesNoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A caller answering the instant the question arrives: the key is there before the board begins to
+// wait for it, in the same poll as the question's end.
+struct InstantCase {
+  const char* name;
+  std::string typedAhead;   // before the question was sent
+  std::string typedAtOnce;  // right after its last byte
+  char answer;
+};
+void PrintTo(const InstantCase& c, std::ostream* os) { *os << c.name; }
+
+const InstantCase instantCases[] = {
+    {"yes", "", "y", 'Y'},
+    {"no", "", "n", 'N'},
+    {"typeAheadDroppedYes", "n", "y", 'Y'},
+    {"typeAheadDroppedNo", "y", "N", 'N'},
+};
+
+class InstantAnswers : public TerminalTest, public ::testing::WithParamInterface<InstantCase> {};
+
+TEST_P(InstantAnswers, TakeTheKeyAfterTheQuestionAndDropTheOneBefore) {
+  const InstantCase& c = GetParam();
+  connectCaller();
+  b.in.defaultYes = true;   // a dropped answer would not be mistaken for ENTER
+  sim.line().callerTypes(c.typedAhead);
+  printText(b, question);
+  sim.line().callerTypes(c.typedAtOnce);
+  askYesNo(b);
+  EXPECT_EQ(b.in.answerYes, c.answer == 'Y');
+  EXPECT_EQ(b.in.answerNo, c.answer == 'N');
+  EXPECT_EQ(callerText().substr(question.size()), answerWord(c.answer));
+  EXPECT_EQ(sim.line().bytesWaiting(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, InstantAnswers, ::testing::ValuesIn(instantCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TerminalTest, F1AtAYesNoQuestionStartsTheChatAtOnce) {

@@ -32,6 +32,28 @@ TEST(RemoteLogon, CallerLogsOnByNameAndPasswordAndLogsOff) {
             "Ada Lovelace        New York, NY        20:15/20:15  12-22-26  2400    0");
 }
 
+// As an auto-logon script does: every answer is typed the moment the question's last byte arrives,
+// before the board has begun to wait for it. Keys typed ahead of a question still go.
+TEST(RemoteLogon, CallerAnsweringEachQuestionTheInstantItArrivesLosesNoAnswer) {
+  SimCall call{"starter-board"};
+  call.startAt("2026-12-22T20:15:00").answerInstantly();
+  addAccounts(call, {account("Ada Lovelace", hashPassword("SECRET"))});
+  call.connect("CONNECT 2400")
+      .when(ansiQuestion).type("N")
+      .when("Please enter your name: ").type("ada lovelace;secret\r")
+      .when("Display User and System Stats (Y/n)? ").type("N")
+      .when("MAIN MENU: ").type("Gy")   // the "y" comes before the question: dropped
+      .when("(N/y/abort)? ").type("A")
+      .when("MAIN MENU: ").type("G")
+      .when("(N/y/abort)? ").type("Y");
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << "\n" << call.callerPlainText();
+  const std::string& caller = call.callerPlainText();
+  EXPECT_NE(caller.find("(N/y/abort)? Abort"), std::string::npos);
+  EXPECT_NE(caller.find("(N/y/abort)? Yes"), std::string::npos);
+  EXPECT_NE(caller.find("Thanks for calling the ORVANET Starter Board. Come back soon!"), std::string::npos);
+}
+
 TEST(RemoteLogon, CallerHangingUpAtTheNamePromptLeavesNoTrace) {
   SimCall call{"starter-board"};
   call.startAt("2026-12-22T20:15:00");

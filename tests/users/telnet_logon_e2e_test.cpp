@@ -9,21 +9,6 @@ namespace {
 
 using namespace orva::testing;   // the running board and its callers
 
-// Prompts answered in order: each is looked for after the one answered before.
-class Conversation {
- public:
-  explicit Conversation(Caller& caller) : caller_(caller) {}
-  bool answer(const std::string& prompt, const std::string& keys) {
-    if (!caller_.waitFor(prompt, from_)) return false;
-    from_ = caller_.received().find(prompt, from_) + prompt.size();
-    return caller_.typeUntilEchoed(keys);
-  }
-
- private:
-  Caller& caller_;
-  std::size_t from_ = 0;
-};
-
 TEST(TelnetUsers, NewCallerAppliesThenLogsOnByNameAndPasswordAfterTheRestart) {
   RunningBoard board;
   {

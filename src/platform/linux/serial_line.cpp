@@ -100,7 +100,7 @@ void SerialLine::readAvailable() {
   for (;;) {
     ssize_t n = ::read(fd_, buffer, sizeof buffer);
     if (n > 0) {
-      received_.insert(received_.end(), buffer, buffer + n);
+      received_.add(std::string_view(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n)));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -113,10 +113,7 @@ int SerialLine::readByte() {
   if (!channelOpen_) return -1;
   if (failed_) deviceFailure(path_, "device lost");
   if (received_.empty()) readAvailable();
-  if (received_.empty()) return -1;
-  int byte = received_.front();
-  received_.pop_front();
-  return byte;
+  return received_.take();
 }
 
 int SerialLine::available() {
@@ -129,6 +126,8 @@ int SerialLine::available() {
 void SerialLine::write(std::string_view bytes) {
   if (!channelOpen_) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
   if (failed_) deviceFailure(path_, "device lost");
+  readAvailable();
+  received_.markWrite();
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -143,6 +142,16 @@ void SerialLine::write(std::string_view bytes) {
     if (ready < 0 && errno != EINTR) lost("poll");
   }
 }
+
+void SerialLine::discardInput() {
+  if (!channelOpen_) return;
+  if (failed_) deviceFailure(path_, "device lost");
+  readAvailable();
+  received_.clear();
+}
+
+// What the device holds now came after the last write (it was drained then), so it stays there.
+void SerialLine::discardInputBeforeLastWrite() { received_.dropBeforeWrite(); }
 
 void SerialLine::setDtr(bool on) {
   if (fd_ < 0) return;

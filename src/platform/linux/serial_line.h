@@ -1,10 +1,10 @@
 #pragma once
 #include <termios.h>
 
-#include <deque>
 #include <string>
 
 #include "platform/line.h"
+#include "platform/line_input.h"
 #include "platform/linux/poll_source.h"
 #include "platform/shell.h"
 
@@ -23,6 +23,8 @@ class SerialLine : public Line, public PollSource {
   int readByte() override;
   int available() override;
   void write(std::string_view bytes) override;
+  void discardInput() override;
+  void discardInputBeforeLastWrite() override;
   void setDtr(bool on) override;
   int modemStatus() override;
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
@@ -44,7 +46,7 @@ class SerialLine : public Line, public PollSource {
   bool failed_ = false;
   termios boardMode_{};         // as open() set it
   int speed_ = 0;
-  std::deque<unsigned char> received_;
+  LineInput received_;
 };
 
 }  // namespace orva

@@ -112,7 +112,6 @@ void TelnetLine::open(const LineSettings&) {
 void TelnetLine::close() {
   channelOpen_ = false;
   boardIn_.clear();
-  boardInRead_ = 0;
 }
 
 double TelnetLine::boardTime() {
@@ -161,7 +160,7 @@ void TelnetLine::acceptCallers() {
 }
 
 bool TelnetLine::inputFull() const {
-  return programIn_ ? programIn_->size() >= inputRoom : boardIn_.size() - boardInRead_ >= inputRoom;
+  return programIn_ ? programIn_->size() >= inputRoom : boardIn_.size() >= inputRoom;
 }
 
 void TelnetLine::readCaller() {
@@ -179,7 +178,7 @@ void TelnetLine::readCaller() {
     if (programIn_) {
       if (programCaller_ == callerNumber_) *programIn_ += data;
     } else if (modem_.online() && channelOpen_) {
-      boardIn_ += data;
+      boardIn_.add(data);
     }
   }
 }
@@ -239,7 +238,7 @@ void TelnetLine::letGo(UniqueFd fd, std::string pending) {
 }
 
 void TelnetLine::apply(HayesModem::Effects& fx) {
-  if (channelOpen_) boardIn_ += fx.toBoard;
+  if (channelOpen_) boardIn_.add(fx.toBoard);
   if (caller_ && !fx.toCaller.empty()) callerOut_ += TelnetCodec::escape(fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
     std::string last = std::move(callerOut_);
@@ -256,29 +255,32 @@ void TelnetLine::callerGone() {
 }
 
 int TelnetLine::readByte() {
-  if (boardInRead_ >= boardIn_.size()) service();
-  if (boardInRead_ >= boardIn_.size()) return -1;
-  int byte = static_cast<unsigned char>(boardIn_[boardInRead_++]);
-  if (boardInRead_ == boardIn_.size()) {
-    boardIn_.clear();
-    boardInRead_ = 0;
-  }
-  return byte;
+  if (boardIn_.empty()) service();
+  return boardIn_.take();
 }
 
 int TelnetLine::available() {
   service();
-  return static_cast<int>(boardIn_.size() - boardInRead_);
+  return static_cast<int>(boardIn_.size());
 }
 
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
+  readCaller();
+  boardIn_.markWrite();
   HayesModem::Effects fx;
   modem_.boardWrites(bytes, boardTime(), fx);
   apply(fx);
   flushCaller();
   waitForRoom();
 }
+
+void TelnetLine::discardInput() {
+  for (service(); !boardIn_.empty(); service()) boardIn_.clear();
+}
+
+// What the socket holds now came after the last write (it was drained then), so it stays there.
+void TelnetLine::discardInputBeforeLastWrite() { boardIn_.dropBeforeWrite(); }
 
 void TelnetLine::setDtr(bool on) {
   HayesModem::Effects fx;
@@ -324,6 +326,6 @@ double TelnetLine::secondsToNextDeadline() {
   return next;
 }
 
-bool TelnetLine::hasBufferedInput() { return boardInRead_ < boardIn_.size(); }
+bool TelnetLine::hasBufferedInput() { return !boardIn_.empty(); }
 
 }  // namespace orva

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/line.h"
+#include "platform/line_input.h"
 #include "platform/linux/hayes_modem.h"
 #include "platform/linux/poll_source.h"
 #include "platform/linux/telnet_codec.h"
@@ -43,6 +44,8 @@ class TelnetLine : public Line, public PollSource {
   int readByte() override;
   int available() override;
   void write(std::string_view bytes) override;
+  void discardInput() override;
+  void discardInputBeforeLastWrite() override;
   void setDtr(bool on) override;
   int modemStatus() override;
   bool lineStatusReady() override;
@@ -88,8 +91,7 @@ class TelnetLine : public Line, public PollSource {
   UniqueFd caller_;
   unsigned callerNumber_ = 0;      // counts connections, so a relay knows its own caller
   std::string callerOut_;          // wire bytes the caller's socket has not taken yet
-  std::string boardIn_;            // bytes for the board; boardInRead_ of them already read
-  std::size_t boardInRead_ = 0;
+  LineInput boardIn_;              // bytes for the board
   std::string* programIn_ = nullptr;   // while a program runs: where its caller's bytes go
   unsigned programCaller_ = 0;
   std::vector<Departing> departing_;

@@ -54,6 +54,11 @@ SimCall& SimCall::doorInput(std::string bytes) {
   return *this;
 }
 
+SimCall& SimCall::answerInstantly() {
+  platform_.answerInstantly();
+  return *this;
+}
+
 void SimCall::writeFile(const std::string& name, const std::string& bytes) {
   Files files(directory_.path());
   std::filesystem::create_directories(std::filesystem::path(files.hostPath(name)).parent_path());

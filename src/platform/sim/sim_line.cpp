@@ -29,20 +29,45 @@ void SimLine::close() {
   inbound_.clear();   // the driver's buffer goes with the channel
 }
 
+void SimLine::lookingAtInput() {
+  if (beforeInputLook_) beforeInputLook_();
+}
+
 int SimLine::readByte() {
+  lookingAtInput();
   if (inbound_.empty()) {
     clock_.noteIdlePoll();
     return -1;
   }
-  const int byte = inbound_.front();
-  inbound_.pop_front();
+  const int byte = inbound_.take();
   clock_.noteProgress();
   return byte;
 }
 
 int SimLine::available() {
+  lookingAtInput();
   if (inbound_.empty()) clock_.noteIdlePoll();
   return static_cast<int>(inbound_.size());
+}
+
+void SimLine::discardInput() {
+  lookingAtInput();
+  const std::size_t waiting = inbound_.size();
+  inbound_.clear();
+  noteDiscard(waiting);
+}
+
+void SimLine::discardInputBeforeLastWrite() {
+  lookingAtInput();
+  const std::size_t waiting = inbound_.size();
+  inbound_.dropBeforeWrite();
+  noteDiscard(waiting);
+}
+
+// Dropping bytes is the board taking its input, as reading them would be; dropping nothing is a poll.
+void SimLine::noteDiscard(std::size_t waitingBefore) {
+  if (inbound_.size() < waitingBefore) clock_.noteProgress();
+  else clock_.noteIdlePoll();
 }
 
 int SimLine::modemStatus() {
@@ -52,6 +77,7 @@ int SimLine::modemStatus() {
 
 void SimLine::write(std::string_view bytes) {
   if (!open_) return;   // a closed channel sends nothing
+  inbound_.markWrite();
   for (const char c : bytes) {
     if (dataMode_) writeDataByte(c);
     else writeCommandByte(c);
@@ -228,7 +254,7 @@ void SimLine::hangUp() {
 
 void SimLine::deliver(std::string_view bytes) {
   if (!open_) return;   // nobody reads a closed channel; what arrives meanwhile is lost
-  inbound_.insert(inbound_.end(), bytes.begin(), bytes.end());
+  inbound_.add(bytes);
 }
 
 void SimLine::startRinging() {
@@ -279,8 +305,7 @@ void SimLine::toCaller(std::string_view bytes) {
 }
 
 int SimLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
-  std::string input(inbound_.begin(), inbound_.end());
-  inbound_.clear();
+  std::string input = inbound_.takeAll();
   input += attachedInput_;
   attachedInput_.clear();
   const ProgramRun run = runWithInput(shellCommand, workingDirectory, input);

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 #include "platform/line.h"
+#include "platform/line_input.h"
 #include "platform/sim/attached_program.h"
 #include "platform/sim/plain_text.h"
 
@@ -33,6 +35,8 @@ class SimLine : public Line {
   int readByte() override;
   int available() override;
   void write(std::string_view bytes) override;
+  void discardInput() override;
+  void discardInputBeforeLastWrite() override;
   void setDtr(bool on) override;
   int modemStatus() override;
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
@@ -52,6 +56,9 @@ class SimLine : public Line {
   void ring();                          // one "RING" now, whether anybody calls or not
   void dropCarrier();                   // the caller hangs up
   void callerTypes(std::string_view bytes);
+  // Runs whenever the board looks at its input (reads, counts or drops it), before it does: a caller
+  // who answers then has typed by the first look after the question's last byte was sent.
+  void setBeforeInputLook(std::function<void()> action) { beforeInputLook_ = std::move(action); }
   // Standard input for doors run with runAttached, after the caller's bytes already waiting.
   void setAttachedInput(std::string bytes) { attachedInput_ = std::move(bytes); }
 
@@ -77,6 +84,8 @@ class SimLine : public Line {
   const std::vector<AttachedRun>& attachedRuns() const { return attachedRuns_; }
 
  private:
+  void lookingAtInput();
+  void noteDiscard(std::size_t waitingBefore);
   void writeCommandByte(char c);
   void writeDataByte(char c);
   void runCommandLine(const std::string& line);
@@ -94,7 +103,7 @@ class SimLine : public Line {
   SimClock& clock_;
   LineSettings settings_;
   bool open_ = false, dtr_ = false, carrier_ = false, dataMode_ = false;
-  std::deque<unsigned char> inbound_;   // what the board will read
+  LineInput inbound_;   // what the board will read
   std::string commandLine_;
 
   std::optional<std::string> reply_ = std::string("OK");
@@ -112,6 +121,7 @@ class SimLine : public Line {
   std::uint64_t answerGeneration_ = 0;   // bumped to cancel a scheduled connect or NO CARRIER
   std::string typedAhead_;             // caller bytes typed before the connection was up
   std::string attachedInput_;
+  std::function<void()> beforeInputLook_;
 
   // "+++" escape: pluses held back until it is clear whether they are an escape or data.
   int heldPluses_ = 0;

@@ -13,9 +13,9 @@ enum class SimSide { caller, local };
 
 // The "when you have seen this text, do that" steps of a scripted call, in order. Each step waits
 // for its text on its side (what the caller received, or the local screen, both with ANSI sequences
-// taken out) printed after the text the step before it matched. Steps run only when the board waits
-// for input (SimPlatform::waitForInput), as a caller answers a prompt once the board is listening:
-// a flush of the input right after a prompt cannot swallow the answer.
+// taken out) printed after the text the step before it matched. Steps run when the board waits for
+// input (SimPlatform::waitForInput), as a caller answers a prompt once the board is listening, and
+// with SimPlatform::answerInstantly also whenever the board looks at the line.
 class SimScript {
  public:
   SimScript(SimConsole& console, SimLine& line) : console_(console), line_(line) {}

@@ -190,6 +190,33 @@ TEST(SerialLine, ADeviceThatWentAwayFailsUntilANewOneIsOpenedAtItsPath) {
   std::filesystem::remove(path);
 }
 
+// The modem sends bytes; they are waited for in the device, not read from it.
+bool arrives(SerialLine& line, int modem, const std::string& bytes) {
+  if (::write(modem, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return false;
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  return ::poll(fds.data(), fds.size(), 5000) == 1;
+}
+
+TEST_F(SerialLineOnPty, DroppingTypeAheadKeepsWhatCameAfterTheLastWrite) {
+  SerialLine line(path_, shell_);
+  line.open(LineSettings{2400, false, ""});
+  ASSERT_TRUE(arrives(line, modem_, "ahead"));   // still in the device when the board writes
+  line.write("Sure? ");
+  ASSERT_TRUE(arrives(line, modem_, "Y"));
+  line.discardInputBeforeLastWrite();
+  std::string got;
+  for (int b = line.readByte(); b >= 0; b = line.readByte()) got += static_cast<char>(b);
+  EXPECT_EQ(got, "Y");
+  EXPECT_EQ(readModem(6), "Sure? ");
+
+  ASSERT_TRUE(arrives(line, modem_, "noise"));
+  line.write("ATZ\r");
+  ASSERT_TRUE(arrives(line, modem_, "OK\r\n"));
+  line.discardInput();
+  EXPECT_EQ(line.readByte(), -1) << "the full drop takes everything, in the device too";
+}
+
 TEST(SerialLine, OpenFailures) {
   struct Case {
     std::string path;

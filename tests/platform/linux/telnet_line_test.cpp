@@ -80,6 +80,32 @@ TEST_F(TelnetLineTest, AnswerGivesConnectTextAndCarrierThenDataBothWays) {
   EXPECT_EQ(board, "ada\rlove\rlace\r!");
 }
 
+TEST_F(TelnetLineTest, DroppingTypeAheadKeepsWhatCameAfterTheLastWrite) {
+  TestCaller caller(line.port());
+  answer(caller);
+  // The caller's bytes are waited for in the socket, not taken in by the line.
+  auto arrives = [&](const std::string& bytes) {
+    caller.send(bytes);
+    std::vector<pollfd> fds;
+    line.addPollDescriptors(fds);
+    for (pollfd& fd : fds) fd.events = POLLIN;
+    return ::poll(fds.data(), fds.size(), 5000) > 0;
+  };
+  ASSERT_TRUE(arrives("ahead"));
+  line.write("Sure? ");
+  ASSERT_TRUE(arrives("Y"));
+  line.discardInputBeforeLastWrite();
+  ASSERT_TRUE(boardGot("Y", {&caller}));
+  EXPECT_EQ(board, "Y");
+  board.clear();
+
+  ASSERT_TRUE(arrives("noise"));
+  line.write("Hello");
+  ASSERT_TRUE(arrives("more"));
+  line.discardInput();
+  EXPECT_EQ(line.readByte(), -1) << "the full drop takes everything, in the socket too";
+}
+
 TEST_F(TelnetLineTest, ModemCommandsWithoutACallGetOk) {
   for (const char* command : {"ATZ\r", "AT&F\r", "ATH0\r", "AT&C1&D2S0=0V1X4\r"}) {
     board.clear();
