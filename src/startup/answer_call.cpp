@@ -2,6 +2,7 @@
 #include "board/board_exits.h"
 #include "startup/modem.h"
 #include "terminal/call_clock.h"
+#include "terminal/caller_output.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 
@@ -46,8 +47,11 @@ void waitForCarrier(Board& b) {
 }
 
 void askForAnsi(Board& b) {
-  printText(b, std::string(lineEnd) + std::string(16, ' ') + "Would you like Ansi Color/Graphics (ENTER=No)? ");
-  beep(b);
+  // The caller's bell goes out with the question: a write after it would make an answer sent the
+  // instant the question arrived count as typed ahead.
+  const std::string question = std::string(lineEnd) + std::string(16, ' ') + "Would you like Ansi Color/Graphics (ENTER=No)? ";
+  printLocal(b, question);
+  sendToCaller(b, question + "\a");
   waitLineStatus(b);
   b.in.defaultYes = false;
   askYesNo(b);

@@ -50,8 +50,8 @@ class SimCall {
   SimCall& modemReplyFor(const std::string& commandPrefix, std::optional<std::string> resultText);
   SimCall& answerDelay(double seconds);          // between ATA and the connect text
   SimCall& doorInput(std::string bytes);         // standard input for the next door run
-  // Steps fire as soon as the board looks at the line after their text was sent, before it waits: a
-  // caller (or an auto-logon script) who answers each question the instant its last byte arrives.
+  // Steps fire in the very write that sent their text, before the board does anything else: a caller
+  // (or an auto-logon script) who answers each question the instant its last byte arrives.
   SimCall& answerInstantly();
   void writeFile(const std::string& name, const std::string& bytes);   // into the board directory
 

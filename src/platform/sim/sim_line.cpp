@@ -29,12 +29,7 @@ void SimLine::close() {
   inbound_.clear();   // the driver's buffer goes with the channel
 }
 
-void SimLine::lookingAtInput() {
-  if (beforeInputLook_) beforeInputLook_();
-}
-
 int SimLine::readByte() {
-  lookingAtInput();
   if (inbound_.empty()) {
     clock_.noteIdlePoll();
     return -1;
@@ -45,20 +40,17 @@ int SimLine::readByte() {
 }
 
 int SimLine::available() {
-  lookingAtInput();
   if (inbound_.empty()) clock_.noteIdlePoll();
   return static_cast<int>(inbound_.size());
 }
 
 void SimLine::discardInput() {
-  lookingAtInput();
   const std::size_t waiting = inbound_.size();
   inbound_.clear();
   noteDiscard(waiting);
 }
 
 void SimLine::discardInputBeforeLastWrite() {
-  lookingAtInput();
   const std::size_t waiting = inbound_.size();
   inbound_.dropBeforeWrite();
   noteDiscard(waiting);
@@ -82,6 +74,7 @@ void SimLine::write(std::string_view bytes) {
     if (dataMode_) writeDataByte(c);
     else writeCommandByte(c);
   }
+  if (afterWrite_) afterWrite_();
 }
 
 void SimLine::setDtr(bool on) {

@@ -56,9 +56,9 @@ class SimLine : public Line {
   void ring();                          // one "RING" now, whether anybody calls or not
   void dropCarrier();                   // the caller hangs up
   void callerTypes(std::string_view bytes);
-  // Runs whenever the board looks at its input (reads, counts or drops it), before it does: a caller
-  // who answers then has typed by the first look after the question's last byte was sent.
-  void setBeforeInputLook(std::function<void()> action) { beforeInputLook_ = std::move(action); }
+  // Runs after every write of the board, once its bytes have gone out: a caller who answers then has
+  // typed before the board does anything else, even before its next write.
+  void setAfterWrite(std::function<void()> action) { afterWrite_ = std::move(action); }
   // Standard input for doors run with runAttached, after the caller's bytes already waiting.
   void setAttachedInput(std::string bytes) { attachedInput_ = std::move(bytes); }
 
@@ -84,7 +84,6 @@ class SimLine : public Line {
   const std::vector<AttachedRun>& attachedRuns() const { return attachedRuns_; }
 
  private:
-  void lookingAtInput();
   void noteDiscard(std::size_t waitingBefore);
   void writeCommandByte(char c);
   void writeDataByte(char c);
@@ -121,7 +120,7 @@ class SimLine : public Line {
   std::uint64_t answerGeneration_ = 0;   // bumped to cancel a scheduled connect or NO CARRIER
   std::string typedAhead_;             // caller bytes typed before the connection was up
   std::string attachedInput_;
-  std::function<void()> beforeInputLook_;
+  std::function<void()> afterWrite_;
 
   // "+++" escape: pluses held back until it is clear whether they are an escape or data.
   int heldPluses_ = 0;

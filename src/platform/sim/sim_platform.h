@@ -44,9 +44,9 @@ class SimPlatform : public Platform {
   const SimScript& script() const { return script_; }
   const std::string& boardDirectory() const { return directory_; }
 
-  // The scripted steps also run whenever the board looks at the line: a caller who answers a question
-  // the instant its last byte arrives, before the board has begun to wait for the answer.
-  void answerInstantly() { line_.setBeforeInputLook([this] { script_.poll(); }); }
+  // The scripted steps also run right after each write of the board: a caller who answers a question
+  // the instant its last byte arrives, before the board has done anything else.
+  void answerInstantly() { line_.setAfterWrite([this] { script_.poll(); }); }
   void setPassesToRun(int passes) { passesToRun_ = passes; }   // 1 by default: one call, then stop
   int passesStarted() const { return passesStarted_; }
   int lastComPortAsked() const { return lastComPort_; }

@@ -15,7 +15,7 @@ enum class SimSide { caller, local };
 // for its text on its side (what the caller received, or the local screen, both with ANSI sequences
 // taken out) printed after the text the step before it matched. Steps run when the board waits for
 // input (SimPlatform::waitForInput), as a caller answers a prompt once the board is listening, and
-// with SimPlatform::answerInstantly also whenever the board looks at the line.
+// with SimPlatform::answerInstantly also right after each write of the board.
 class SimScript {
  public:
   SimScript(SimConsole& console, SimLine& line) : console_(console), line_(line) {}
