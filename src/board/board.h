@@ -4,6 +4,7 @@
 #include "board/config.h"
 #include "board/current_user.h"
 #include "board/display_state.h"
+#include "board/edit_state.h"
 #include "board/input_state.h"
 #include "board/modem_state.h"
 #include "board/output_state.h"
@@ -41,6 +42,7 @@ struct Board {
   StatusState stats;
   CurrentUser user;
   UserFileState userFile;
+  EditState edit;
 
   int currentProtocol = zmodemProtocol;
   int callerLogLimit = 100;
