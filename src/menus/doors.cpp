@@ -61,10 +61,10 @@ void doorMenu(Board& b) {
   FileMenuScope fileMenu(b);
   for (;;) {
     menuPrompt(b, "DOOR MENU: ");
-    const bool finished = inputMenuName(b);
+    const TypedLine line = inputMenuName(b);
     b.in.fileMenuMode = false;
-    if (!finished) continue;
-    const std::string name = b.in.inputText;
+    if (!line.finished) continue;
+    const std::string& name = line.text;
     if (name == "?" || name.empty()) {
       showTextFile(b, "DM");
     } else if (name == "M" || name == "Q") {

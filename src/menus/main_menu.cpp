@@ -49,13 +49,13 @@ void dispatch(Board& b, char key) {
 
 void menuCycle(Board& b) {
   menuPrompt(b, "MAIN MENU: ");
-  inputKey(b);
+  const std::string key = inputKey(b);
   if (b.in.chatPending) {
     b.in.chatPending = false;
     chat(b);
     return;
   }
-  dispatch(b, b.in.inputText.empty() ? '\0' : b.in.inputText[0]);
+  dispatch(b, key.empty() ? '\0' : key[0]);
 }
 
 }  // namespace

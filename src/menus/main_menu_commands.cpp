@@ -28,18 +28,14 @@ void toggleAutoPause(Board& b) {
 void changePassword(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter your NEW Password: ");
   const FieldDef& def = b.config.userFieldDefs[8];
-  b.in.upperCase = true;
-  b.in.inputMode = 1;
-  b.in.maxLength = def.maxLength;
-  b.in.forbiddenSet = 2;
-  inputLine(b);
-  if (static_cast<int>(b.in.inputText.size()) < def.minLength) {
+  const TypedLine line =
+      inputLine(b, {.upperCase = true, .inputMode = 1, .forbiddenSet = 2, .maxLength = def.maxLength});
+  if (static_cast<int>(line.text.size()) < def.minLength) {
     printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) +
                      "System Password change NOT made. (Min len =" + numberText(def.minLength));
     return;
   }
-  b.user.currentRecord[userField::password] = hashPassword(b.in.inputText);
-  b.in.inputText.clear();
+  b.user.currentRecord[userField::password] = hashPassword(line.text);
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Your new System Password is now in effect.");
 }
 

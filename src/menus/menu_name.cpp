@@ -5,14 +5,9 @@
 
 namespace orva {
 
-bool inputMenuName(Board& b) {
-  InputState& in = b.in;
-  in.fileMenuMode = true;
-  in.upperCase = true;
-  in.maxLength = 8;
-  in.forbiddenSet = 3;
-  inputLine(b);
-  return in.lineFinished;
+TypedLine inputMenuName(Board& b) {
+  b.in.fileMenuMode = true;
+  return inputLine(b, {.upperCase = true, .forbiddenSet = 3, .maxLength = 8});
 }
 
 FileMenuScope::~FileMenuScope() { b_.in.fileMenuMode = false; }

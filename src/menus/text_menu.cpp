@@ -15,8 +15,9 @@ void textMenu(Board& b) {
   FileMenuScope fileMenu(b);
   for (;;) {
     menuPrompt(b, "TEXT MENU: ");
-    if (!inputMenuName(b)) continue;
-    const std::string& name = b.in.inputText;
+    const TypedLine line = inputMenuName(b);
+    if (!line.finished) continue;
+    const std::string& name = line.text;
     if (name == "?" || name.empty()) {
       showTextFile(b, "TM");
     } else if (name == "M" || name == "Q") {

@@ -20,12 +20,9 @@ std::string readPattern(Board& b) {
   InputState& in = b.in;
   in.carryText = "All";
   in.carryMode = 1;
-  in.maxLength = 20;
-  in.capitaliseFirst = true;
-  in.forbiddenSet = 1;
-  inputLine(b);
-  if (!in.lineFinished) return {};
-  return upperCased(normaliseSpaces(in.inputText));
+  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 20, .capitaliseFirst = true});
+  if (!line.finished) return {};
+  return upperCased(normaliseSpaces(line.text));
 }
 
 void printHeading(Board& b) {

@@ -53,9 +53,7 @@ void askForAnsi(Board& b) {
   printLocal(b, question);
   sendToCaller(b, question + "\a");
   waitLineStatus(b);
-  b.in.defaultYes = false;
-  askYesNo(b);
-  b.out.ansiOn = b.in.answerYes;
+  b.out.ansiOn = askYesNo(b, Answer::no) == Answer::yes;
   buildColours(b);
 }
 

@@ -75,14 +75,12 @@ void startBoard(Board& b) {
     startBoard(b);
     serveCall(b);
   } catch (const SysopMenuJump&) {
-    clearInputOptions(b);
   }
   for (;;) {
     try {
       mainMenu(b);
     } catch (const SysopMenuJump&) {
-      // The prompt it abandoned never saw its ENTER: its masking and limits must not carry over.
-      clearInputOptions(b);
+      // The prompt it abandoned took its options with it: the menu starts clean.
     }
   }
 }

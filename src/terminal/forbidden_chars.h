@@ -3,7 +3,7 @@
 
 namespace orva {
 
-// Characters a line input refuses (InputState::forbiddenSet). Set 1 keeps DOS file-name and
+// Characters a line input refuses (LineOptions::forbiddenSet). Set 1 keeps DOS file-name and
 // shell-special characters out of names and descriptions; set 2 also refuses the blank and "#";
 // set 3 also refuses ".", for the names of the text and door menus, which never carry an extension.
 inline constexpr std::string_view forbiddenSet1 = "\\/,?*!@$%^&()+={}[]:;'<>|`~\"";

@@ -1,14 +1,35 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace orva {
 struct Board;
 
-void inputLine(Board& b);
-// The one-shot options of inputLine back to none, as ENTER leaves them (also after a prompt abandoned by F3).
-void clearInputOptions(Board& b);
-void inputKey(Board& b);
-void askYesNo(Board& b);
+// The options of one line input; the next line starts without them.
+struct LineOptions {
+  bool upperCase = false;
+  bool singleKey = false;
+  int inputMode = 0;          // 0 normal, 1 masked, 2 masked after ";", 3 telephone, 4 file name
+  int forbiddenSet = 0;       // 0 none, 1 to 3 (forbidden_chars.h)
+  bool quoteToApostrophe = false;
+  int maxLength = 0;
+  bool capitaliseFirst = false;
+};
+
+struct TypedLine {
+  std::string text;
+  // Ended as a line does (ENTER, Ctrl-C, the word wrap, a single key), not by a sysop key that left
+  // it early (after F1 the chat has run meanwhile).
+  bool finished = false;
+};
+
+TypedLine inputLine(Board& b, LineOptions options = {});
+// One key, in upper case; empty when a sysop key left it early.
+std::string inputKey(Board& b);
+
+enum class Answer { no, yes, abort };
+// Waits for Y, N or A; ENTER gives onEnter.
+Answer askYesNo(Board& b, Answer onEnter);
 void checkLine(Board& b);
 // Drops the keys waiting on the local keyboard and what the caller typed ahead of the board's last
 // output, before a prompt waits for its answer.
@@ -17,10 +38,11 @@ void flushInput(Board& b);
 void flushAllInput(Board& b);
 void checkCarrier(Board& b);
 void eraseInput(Board& b);
-bool checkNumeric(const Board& b);
+bool checkNumeric(std::string_view text);   // true unless the text is digits only
 void capitaliseWords(std::string& text);
 void chat(Board& b);
-void sysopKey(Board& b, int scanCode);
+// singleKeyPrompt: F1 at a one-key prompt leaves the chat to the menu waiting for that key.
+void sysopKey(Board& b, int scanCode, bool singleKeyPrompt = false);
 void invalidCommand(Board& b);
 void accessDenied(Board& b);
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "platform/keys.h"
@@ -22,7 +23,7 @@ enum class Next {
   wait,      // ignored: wait for the next key
   restart,   // Ctrl-X / ESC: the line starts over
   finish,    // ENTER, Ctrl-C, a single key, the word wrap: end the line
-  leave,     // a sysop function key: return at once, options left set
+  leave,     // a sysop function key: return at once
 };
 
 // Upper case for ASCII and for the code page 437 letters that have an upper-case form there.
@@ -41,13 +42,13 @@ unsigned char raiseCase(unsigned char c) {
   }
 }
 
-void beginLine(Board& b) {
+void beginLine(Board& b, LineOptions& options) {
   InputState& in = b.in;
   updateElapsed(b);
   in.inputText.clear();
   in.wordLength = 0;
   in.lastKeySeconds = b.time.elapsedSeconds;
-  if (in.capsLock) in.upperCase = true;
+  if (in.capsLock) options.upperCase = true;
   in.prefillMode = 0;
   if (in.carryMode != 0 || !in.carryText.empty()) {
     if (in.carryMode == 0) in.carryMode = 1;
@@ -57,10 +58,10 @@ void beginLine(Board& b) {
     in.prefillMode = in.carryMode;
     in.carryMode = 0;
   }
-  if (in.inputMode == 4) {
-    in.forbiddenSet = 2;
-    in.maxLength = 12;
-    in.upperCase = true;
+  if (options.inputMode == 4) {
+    options.forbiddenSet = 2;
+    options.maxLength = 12;
+    options.upperCase = true;
   }
 }
 
@@ -83,8 +84,6 @@ KeyPress waitForKey(Board& b) {
 void finishLine(Board& b) {
   printLocal(b, std::string(" \b") + lineEnd);
   sendToCaller(b, lineEnd);
-  b.in.lineFinished = true;
-  clearInputOptions(b);
 }
 
 Next deleteLast(Board& b) {
@@ -108,17 +107,17 @@ void tabToNextStop(Board& b) {
 
 // Editing and control keys of a line (not of a single-key prompt). Returns nothing when the key
 // goes on to the common rules.
-std::optional<Next> lineKey(Board& b, const KeyPress& key, int& c) {
+std::optional<Next> lineKey(Board& b, LineOptions& options, const KeyPress& key, int& c) {
   InputState& in = b.in;
   if (in.fileMenuMode) {
-    in.maxLength = 8;
+    options.maxLength = 8;
     if (c == '?') {
       in.inputText = "?";
       printText(b, "?");
       return Next::finish;
     }
   }
-  if (!key.extended && forbiddenChars(in.forbiddenSet).find(static_cast<char>(c)) != std::string_view::npos) {
+  if (!key.extended && forbiddenChars(options.forbiddenSet).find(static_cast<char>(c)) != std::string_view::npos) {
     beep(b);
     return Next::wait;
   }
@@ -131,24 +130,24 @@ std::optional<Next> lineKey(Board& b, const KeyPress& key, int& c) {
     }
     in.prefillMode = 0;
   }
-  if (in.quoteToApostrophe && c == '"') c = '\'';
+  if (options.quoteToApostrophe && c == '"') c = '\'';
   switch (c) {
     case 3:
       in.inputText = "\x03";
       return Next::finish;
     case 9:
-      if (in.inputText.size() < 60 && in.maxLength == 0) {
+      if (in.inputText.size() < 60 && options.maxLength == 0) {
         tabToNextStop(b);
         return Next::wait;
       }
       break;
     case 12:
-      in.upperCase = false;
+      options.upperCase = false;
       in.capsLock = false;
       break;
     case 21:
       if (!key.fromCaller) {
-        in.upperCase = true;
+        options.upperCase = true;
         in.capsLock = true;
       }
       break;
@@ -190,45 +189,45 @@ void wrapWord(Board& b) {
   printLocal(b, std::string(k, ' '));
 }
 
-Next handleKey(Board& b, const KeyPress& key) {
+Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
   InputState& in = b.in;
   if (key.localScan == keys::AltF10) exitBoard(b);
   int c = key.code;
-  if (!in.singleKey) {
-    if (std::optional<Next> next = lineKey(b, key, c)) return *next;
+  if (!options.singleKey) {
+    if (std::optional<Next> next = lineKey(b, options, key, c)) return *next;
   }
   if (key.localScan >= keys::F1 && key.localScan <= keys::F10) {
-    sysopKey(b, key.localScan);
+    sysopKey(b, key.localScan, options.singleKey);
     return Next::leave;
   }
   if (c == 13) return Next::finish;
   std::string& t = in.inputText;
-  if (in.maxLength != 0 && static_cast<int>(t.size()) >= in.maxLength) {
+  if (options.maxLength != 0 && static_cast<int>(t.size()) >= options.maxLength) {
     beep(b);
     return Next::wait;
   }
   auto ch = static_cast<unsigned char>(c);
-  if (in.upperCase) {
+  if (options.upperCase) {
     ch = raiseCase(ch);
-    in.capitaliseFirst = false;
-  } else if (in.capitaliseFirst && ch >= 'a' && ch <= 'z' && (t.empty() || t.back() == ' ')) {
+    options.capitaliseFirst = false;
+  } else if (options.capitaliseFirst && ch >= 'a' && ch <= 'z' && (t.empty() || t.back() == ' ')) {
     ch = raiseCase(ch);
   }
   if (ch < 32 || (ch > 126 && !b.out.ansiOn)) return Next::wait;
 
-  if (in.inputMode == 1 || (in.inputMode == 2 && t.find(';') != std::string::npos)) {
+  if (options.inputMode == 1 || (options.inputMode == 2 && t.find(';') != std::string::npos)) {
     printText(b, "_");
   } else {
-    if (in.inputMode == 4 && applyFileNameRules(b, ch)) {
+    if (options.inputMode == 4 && applyFileNameRules(b, ch)) {
       beep(b);
       return Next::wait;
     }
-    if (in.inputMode == 3 && t.size() == 3 && ch != '-') {
+    if (options.inputMode == 3 && t.size() == 3 && ch != '-') {
       t += '-';
       printText(b, "-");
     }
     printText(b, std::string(1, static_cast<char>(ch)));
-    if (in.singleKey) {
+    if (options.singleKey) {
       t = std::string(1, static_cast<char>(ch));
       return Next::finish;
     }
@@ -245,45 +244,29 @@ Next handleKey(Board& b, const KeyPress& key) {
 
 }  // namespace
 
-void inputLine(Board& b) {
-  b.in.lineFinished = false;
+TypedLine inputLine(Board& b, LineOptions options) {
   drawStatusLine(b);
-  beginLine(b);
+  beginLine(b, options);
   Next next = Next::prompt;
   for (;;) {
     if (next == Next::prompt) promptPoint(b);
-    next = handleKey(b, waitForKey(b));
+    next = handleKey(b, options, waitForKey(b));
     switch (next) {
       case Next::restart:
-        beginLine(b);
+        beginLine(b, options);
         next = Next::prompt;
         break;
       case Next::finish:
         finishLine(b);
-        return;
+        return {std::exchange(b.in.inputText, {}), true};
       case Next::leave:
-        return;
+        return {std::exchange(b.in.inputText, {}), false};
       default:
         break;
     }
   }
 }
 
-void inputKey(Board& b) {
-  b.in.upperCase = true;
-  b.in.singleKey = true;
-  inputLine(b);
-}
-
-void clearInputOptions(Board& b) {
-  InputState& in = b.in;
-  in.singleKey = false;
-  in.quoteToApostrophe = false;
-  in.inputMode = 0;
-  in.upperCase = false;
-  in.capitaliseFirst = false;
-  in.forbiddenSet = 0;
-  in.maxLength = 0;
-}
+std::string inputKey(Board& b) { return inputLine(b, {.upperCase = true, .singleKey = true}).text; }
 
 }  // namespace orva

@@ -10,14 +10,13 @@
 
 namespace orva {
 
-void sysopKey(Board& b, int scanCode) {
+void sysopKey(Board& b, int scanCode, bool singleKeyPrompt) {
   InputState& in = b.in;
   switch (scanCode) {
     case keys::F1:
-      if (in.singleKey) {
+      if (singleKeyPrompt) {
         // The waiting menu sees chatPending and starts the chat itself.
         in.chatPending = true;
-        in.singleKey = false;
         return;
       }
       chat(b);
@@ -49,19 +48,13 @@ void chat(Board& b) {
   if (in.inChat) return;
   printLine(b, " ");
   b.out.chatRequested = false;
-  in.forbiddenSet = 0;
-  in.maxLength = 0;
   in.fileMenuMode = false;
-  in.upperCase = false;
-  in.inputMode = 0;
   updateElapsed(b);
   b.time.haltStart = b.time.elapsedSeconds;
   in.inChat = true;
   printLine(b, lineEnd + std::string(sysopName) + " OnLine: " + lineEnd);
   in.capsLock = false;
   in.chatDone = false;
-  in.capitaliseFirst = false;
-  in.upperCase = false;
   while (!in.chatDone) inputLine(b);
   in.chatDone = false;
 }

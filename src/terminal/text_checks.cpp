@@ -1,14 +1,12 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board.h"
 #include "terminal/input.h"
 
 namespace orva {
 
-bool checkNumeric(const Board& b) {
-  const std::string& t = b.in.inputText;
-  return t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool checkNumeric(std::string_view text) {
+  return text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void capitaliseWords(std::string& text) {

@@ -7,11 +7,10 @@
 
 namespace orva {
 
-void askYesNo(Board& b) {
+Answer askYesNo(Board& b, Answer onEnter) {
   InputState& in = b.in;
   drawStatusLine(b);
   printLocal(b, b.out.cursorBlock);
-  in.answerYes = in.answerNo = in.answerAbort = false;
   flushInput(b);
   updateElapsed(b);
   in.lastKeySeconds = b.time.elapsedSeconds;
@@ -22,23 +21,20 @@ void askYesNo(Board& b) {
     checkCarrier(b);
     if (!in.carrierUp) throw HangUp{};
     int c = key.extended ? -1 : key.code;
-    if (c == 13 || c == 10) c = in.defaultYes ? 'Y' : 'N';
+    if (c == 13 || c == 10) c = onEnter == Answer::yes ? 'Y' : 'N';
     switch (c) {
       case 'Y':
       case 'y':
         printLine(b, "Yes");
-        in.answerYes = true;
-        return;
+        return Answer::yes;
       case 'N':
       case 'n':
         printLine(b, "No");
-        in.answerNo = true;
-        return;
+        return Answer::no;
       case 'A':
       case 'a':
         printLine(b, "Abort");
-        in.answerAbort = true;
-        return;
+        return Answer::abort;
       default:
         break;
     }

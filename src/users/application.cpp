@@ -24,24 +24,23 @@ constexpr int emptyAnswerLimit = 3;
 
 bool askYes(Board& b, const std::string& question) {
   printText(b, question + b.out.yesDefaultTail);
-  b.in.defaultYes = true;
-  askYesNo(b);
-  return b.in.answerYes;
+  return askYesNo(b, Answer::yes) == Answer::yes;
 }
 
 using Answers = std::array<std::string, answerCount + 1>;   // 1..8
 
-void prepareAnswerInput(Board& b, int field, const std::string& proposedName) {
-  b.in.maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength;
-  b.in.capitaliseFirst = true;
-  b.in.forbiddenSet = 1;
+LineOptions prepareAnswerInput(Board& b, int field, const std::string& proposedName) {
+  LineOptions options{.forbiddenSet = 1,
+                      .maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength,
+                      .capitaliseFirst = true};
   if (field == 1 && proposedName.find(';') == std::string::npos) {
     b.in.carryText = proposedName;
     b.in.carryMode = proposedName.empty() ? 0 : 1;
   }
-  if (field == 4) b.in.upperCase = true;
-  if (field == 7) b.in.inputMode = 3;
-  if (field == 8) b.in.inputMode = 1;
+  if (field == 4) options.upperCase = true;
+  if (field == 7) options.inputMode = 3;
+  if (field == 8) options.inputMode = 1;
+  return options;
 }
 
 // One answer, asked until it is acceptable; empty answers count against the limit of the whole pass.
@@ -50,9 +49,7 @@ std::string askAnswer(Board& b, int field, const std::string& proposedName, int&
   for (;;) {
     if (emptyAnswers == emptyAnswerLimit) throw HangUp{};
     printText(b, colour(b, Colour::brightYellow) + def.label);
-    prepareAnswerInput(b, field, proposedName);
-    inputLine(b);
-    std::string answer = normaliseSpaces(b.in.inputText);
+    std::string answer = normaliseSpaces(inputLine(b, prepareAnswerInput(b, field, proposedName)).text);
     if (answer.empty()) {
       ++emptyAnswers;
       continue;

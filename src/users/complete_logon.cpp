@@ -28,9 +28,7 @@ void countLogon(Board& b) {
 void offerStatistics(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Display User and System Stats" +
                    b.out.yesDefaultTail);
-  b.in.defaultYes = true;
-  askYesNo(b);
-  if (!b.in.answerYes) return;
+  if (askYesNo(b, Answer::yes) != Answer::yes) return;
   showStatistics(b);
   // The page stays on the screen until the caller goes on.
   b.display.pageLineCount = b.display.pageLength;

@@ -77,9 +77,7 @@ void logoffCommand(Board& b) {
   if (!isSysop(b)) {
     printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Log off - " + colour(b, Colour::brightCyan) +
                      "Leave the System Operator Comments " + colour(b, Colour::brightYellow) + "(N/y/abort)? ");
-    b.in.defaultYes = false;
-    askYesNo(b);
-    if (b.in.answerAbort) return;
+    if (askYesNo(b, Answer::no) == Answer::abort) return;
     // Feedback to the sysop comes with electronic mail.
   }
   finishLogoff(b);

@@ -34,12 +34,9 @@ TypedName askName(Board& b) {
   b.user.logonInProgress = true;
   flushInput(b);
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Please enter your name: ");
-  b.in.maxLength = 35;
-  b.in.capitaliseFirst = true;
-  b.in.inputMode = 2;
-  inputLine(b);
+  const TypedLine line = inputLine(b, {.inputMode = 2, .maxLength = 35, .capitaliseFirst = true});
   TypedName typed;
-  std::string text = normaliseSpaces(b.in.inputText);
+  std::string text = normaliseSpaces(line.text);
   typed.proposed = text;
   capitaliseWords(typed.proposed);
   text = upperCased(text);
@@ -100,11 +97,8 @@ void passwordPrompt(Board& b, int attempts, TypedName typed) {
     }
     if (!typed.passwordGiven) {
       printText(b, colour(b, Colour::brightYellow) + "       System Password: ");
-      b.in.inputMode = 1;
-      b.in.upperCase = true;
-      b.in.maxLength = b.config.userFieldDefs[8].maxLength;
-      inputLine(b);
-      typed.password = b.in.inputText;
+      typed.password =
+          inputLine(b, {.upperCase = true, .inputMode = 1, .maxLength = b.config.userFieldDefs[8].maxLength}).text;
     }
     if (passwordMatches(b.user.currentRecord[userField::password], typed.password)) return;
     printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Incorrect!" + lineEnd);

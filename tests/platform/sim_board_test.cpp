@@ -20,9 +20,7 @@ TEST(SimBoard, RemoteCallerGetsTheOutputAndAnswers) {
   s.connectCaller();
   printText(s.board, "Sure (Y/n)? ");
   s.platform.script().whenSeen(SimSide::caller, "(Y/n)? ", [&] { s.line().callerTypes("n"); });
-  s.board.in.defaultYes = true;
-  askYesNo(s.board);
-  EXPECT_TRUE(s.board.in.answerNo);
+  EXPECT_EQ(askYesNo(s.board, Answer::yes), Answer::no);
   EXPECT_EQ(s.line().callerPlainText().substr(0, 12), "Sure (Y/n)? ");
 }
 

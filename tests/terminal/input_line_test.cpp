@@ -13,54 +13,55 @@ namespace {
 
 struct LineCase {
   const char* name;
-  std::function<void(InputState&)> options;
+  LineOptions options;
+  std::function<void(InputState&)> state;   // sticky state set before the line
   std::string typed;   // the caller's keys
-  std::string text;    // inputText afterwards
+  std::string text;    // the line returned
   std::string echo;    // what the caller received
 };
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 const LineCase lineCases[] = {
-    {"plain", nullptr, "hello\r", "hello", "hello\r\n"},
-    {"upperCase", [](InputState& in) { in.upperCase = true; }, "abc\r", "ABC", "ABC\r\n"},
-    {"capitaliseFirst", [](InputState& in) { in.capitaliseFirst = true; }, "ada  lovelace\r", "Ada  Lovelace",
+    {"plain", {}, nullptr, "hello\r", "hello", "hello\r\n"},
+    {"upperCase", {.upperCase = true}, nullptr, "abc\r", "ABC", "ABC\r\n"},
+    {"capitaliseFirst", {.capitaliseFirst = true}, nullptr, "ada  lovelace\r", "Ada  Lovelace",
      "Ada  Lovelace\r\n"},
-    {"masked", [](InputState& in) { in.inputMode = 1; }, "pw1\r", "pw1", "___\r\n"},
-    {"maskedAfterSemicolon", [](InputState& in) { in.inputMode = 2; }, "ada;pw\r", "ada;pw", "ada;__\r\n"},
-    {"telephone", [](InputState& in) { in.inputMode = 3; }, "5551234\r", "555-1234", "555-1234\r\n"},
-    {"telephoneDashTyped", [](InputState& in) { in.inputMode = 3; }, "555-1234\r", "555-1234", "555-1234\r\n"},
-    {"fileNameNineLetters", [](InputState& in) { in.inputMode = 4; }, "abcdefghi\r", "ABCDEFGH.I",
+    {"masked", {.inputMode = 1}, nullptr, "pw1\r", "pw1", "___\r\n"},
+    {"maskedAfterSemicolon", {.inputMode = 2}, nullptr, "ada;pw\r", "ada;pw", "ada;__\r\n"},
+    {"telephone", {.inputMode = 3}, nullptr, "5551234\r", "555-1234", "555-1234\r\n"},
+    {"telephoneDashTyped", {.inputMode = 3}, nullptr, "555-1234\r", "555-1234", "555-1234\r\n"},
+    {"fileNameNineLetters", {.inputMode = 4}, nullptr, "abcdefghi\r", "ABCDEFGH.I",
      "ABCDEFGH.I\r\n"},
-    {"fileNameSecondDot", [](InputState& in) { in.inputMode = 4; }, "ab.c.d\r", "AB.CD", "AB.C\aD\r\n"},
-    {"fileNameFourthExtension", [](InputState& in) { in.inputMode = 4; }, "a.bcde\r", "A.BCD", "A.BCD\a\r\n"},
-    {"fileNameLeadingDot", [](InputState& in) { in.inputMode = 4; }, ".a\r", "A", "\aA\r\n"},
-    {"fileNameNoBlank", [](InputState& in) { in.inputMode = 4; }, "a b\r", "AB", "A\aB\r\n"},
-    {"fileNameLimitTwelve", [](InputState& in) { in.inputMode = 4; }, "abcdefgh.ijkl\r", "ABCDEFGH.IJK",
+    {"fileNameSecondDot", {.inputMode = 4}, nullptr, "ab.c.d\r", "AB.CD", "AB.C\aD\r\n"},
+    {"fileNameFourthExtension", {.inputMode = 4}, nullptr, "a.bcde\r", "A.BCD", "A.BCD\a\r\n"},
+    {"fileNameLeadingDot", {.inputMode = 4}, nullptr, ".a\r", "A", "\aA\r\n"},
+    {"fileNameNoBlank", {.inputMode = 4}, nullptr, "a b\r", "AB", "A\aB\r\n"},
+    {"fileNameLimitTwelve", {.inputMode = 4}, nullptr, "abcdefgh.ijkl\r", "ABCDEFGH.IJK",
      "ABCDEFGH.IJK\a\r\n"},
-    {"forbiddenSet1", [](InputState& in) { in.forbiddenSet = 1; }, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
-    {"forbiddenSet2", [](InputState& in) { in.forbiddenSet = 2; }, "a b#c\r", "abc", "a\ab\ac\r\n"},
-    {"maxLength8", [](InputState& in) { in.maxLength = 8; }, "123456789\b\r", "1234567",
+    {"forbiddenSet1", {.forbiddenSet = 1}, nullptr, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
+    {"forbiddenSet2", {.forbiddenSet = 2}, nullptr, "a b#c\r", "abc", "a\ab\ac\r\n"},
+    {"maxLength8", {.maxLength = 8}, nullptr, "123456789\b\r", "1234567",
      "12345678\a\b\r\n"},
-    {"quoteToApostrophe", [](InputState& in) { in.quoteToApostrophe = true; }, "say \"hi\"\r", "say 'hi'",
+    {"quoteToApostrophe", {.quoteToApostrophe = true}, nullptr, "say \"hi\"\r", "say 'hi'",
      "say 'hi'\r\n"},
-    {"backspaceAndDel", nullptr, "abc\b\x7f" "d\r", "ad", "abc\b\bd\r\n"},
-    {"backspaceOnEmpty", nullptr, "\bab\r", "ab", "ab\r\n"},
-    {"ctrlXStartsOver", nullptr, "abc\x18" "de\r", "de", "abc\b\b\bde\r\n"},
-    {"escStartsOver", nullptr, "abc\x1b" "de\r", "de", "abc\b\b\bde\r\n"},
-    {"ctrlCEndsAtOnce", nullptr, "ab\x03zz", "\x03", "ab\r\n"},
-    {"controlCharactersIgnored", nullptr, "a\x01\x02\x7b" "b\r", "a{b", "a{b\r\n"},
-    {"graphicWithoutAnsiIgnored", nullptr, "a\x81\xdb" "b\r", "ab", "ab\r\n"},
-    {"fileMenuQuestion", [](InputState& in) { in.fileMenuMode = true; }, "?", "?", "?\r\n"},
-    {"fileMenuAtMostEight", [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r", "abcdefgh",
+    {"backspaceAndDel", {}, nullptr, "abc\b\x7f" "d\r", "ad", "abc\b\bd\r\n"},
+    {"backspaceOnEmpty", {}, nullptr, "\bab\r", "ab", "ab\r\n"},
+    {"ctrlXStartsOver", {}, nullptr, "abc\x18" "de\r", "de", "abc\b\b\bde\r\n"},
+    {"escStartsOver", {}, nullptr, "abc\x1b" "de\r", "de", "abc\b\b\bde\r\n"},
+    {"ctrlCEndsAtOnce", {}, nullptr, "ab\x03zz", "\x03", "ab\r\n"},
+    {"controlCharactersIgnored", {}, nullptr, "a\x01\x02\x7b" "b\r", "a{b", "a{b\r\n"},
+    {"graphicWithoutAnsiIgnored", {}, nullptr, "a\x81\xdb" "b\r", "ab", "ab\r\n"},
+    {"fileMenuQuestion", {}, [](InputState& in) { in.fileMenuMode = true; }, "?", "?", "?\r\n"},
+    {"fileMenuAtMostEight", {}, [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r", "abcdefgh",
      "abcdefgh\a\r\n"},
-    {"fileMenuNoAutomaticDot", [](InputState& in) { in.fileMenuMode = true; in.inputMode = 4; }, "abcdefghi\r",
+    {"fileMenuNoAutomaticDot", {.inputMode = 4}, [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r",
      "ABCDEFGH", "ABCDEFGH\a\r\n"},
-    {"capsLock", [](InputState& in) { in.capsLock = true; }, "abc\r", "ABC", "ABC\r\n"},
-    {"ctrlLClearsCapsLock", [](InputState& in) { in.capsLock = true; }, "a\x0c" "b\r", "Ab", "Ab\r\n"},
-    {"ctrlUFromCallerIgnored", nullptr, "a\x15" "b\r", "ab", "ab\r\n"},
-    {"singleKey", [](InputState& in) { in.singleKey = true; in.upperCase = true; }, "x", "X", "X\r\n"},
-    {"singleKeyEnterIsEmpty", [](InputState& in) { in.singleKey = true; }, "\r", "", "\r\n"},
-    {"singleKeySkipsEditing", [](InputState& in) { in.singleKey = true; in.upperCase = true; }, "\b\x18q", "Q",
+    {"capsLock", {}, [](InputState& in) { in.capsLock = true; }, "abc\r", "ABC", "ABC\r\n"},
+    {"ctrlLClearsCapsLock", {}, [](InputState& in) { in.capsLock = true; }, "a\x0c" "b\r", "Ab", "Ab\r\n"},
+    {"ctrlUFromCallerIgnored", {}, nullptr, "a\x15" "b\r", "ab", "ab\r\n"},
+    {"singleKey", {.upperCase = true, .singleKey = true}, nullptr, "x", "X", "X\r\n"},
+    {"singleKeyEnterIsEmpty", {.singleKey = true}, nullptr, "\r", "", "\r\n"},
+    {"singleKeySkipsEditing", {.upperCase = true, .singleKey = true}, nullptr, "\b\x18q", "Q",
      "Q\r\n"},
 };
 
@@ -69,19 +70,19 @@ class InputLineCases : public TerminalTest, public ::testing::WithParamInterface
 TEST_P(InputLineCases, ReturnsAndEchoes) {
   const LineCase& c = GetParam();
   connectCaller();
-  if (c.options) c.options(b.in);
+  if (c.state) c.state(b.in);
   sim.line().callerTypes(c.typed);
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, c.text);
+  EXPECT_EQ(inputLine(b, c.options).text, c.text);
   EXPECT_EQ(callerText(), c.echo);
-  // The one-shot options are gone once the line is finished.
-  EXPECT_FALSE(b.in.singleKey);
-  EXPECT_FALSE(b.in.upperCase);
-  EXPECT_FALSE(b.in.capitaliseFirst);
-  EXPECT_FALSE(b.in.quoteToApostrophe);
-  EXPECT_EQ(b.in.inputMode, 0);
-  EXPECT_EQ(b.in.forbiddenSet, 0);
-  EXPECT_EQ(b.in.maxLength, 0);
+  // The one-shot options went with the line: the next one, without them, takes the text as typed.
+  b.in.capsLock = b.in.fileMenuMode = false;
+  while (sim.line().readByte() != -1) {
+  }
+  const std::size_t echoed = callerText().size();
+  const std::string plain = "a;b c\"defghijklm";
+  sim.line().callerTypes(plain + "\r");
+  EXPECT_EQ(inputLine(b).text, plain);
+  EXPECT_EQ(callerText().substr(echoed), plain + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, InputLineCases, ::testing::ValuesIn(lineCases),
@@ -100,8 +101,7 @@ TEST_F(TerminalTest, CapsLockStaysUntilCtrlL) {
 
 TEST_F(TerminalTest, CtrlUOnTheLocalKeyboardSetsCapsLock) {
   sim.console().press("a\x15" "b\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "aB");
+  EXPECT_EQ(inputLine(b).text, "aB");
   EXPECT_TRUE(b.in.capsLock);
 }
 
@@ -116,27 +116,22 @@ TEST_F(TerminalTest, FileMenuModeStaysSet) {
 TEST_F(TerminalTest, AnsiCallersTypeGraphicLettersRaisedInCodePage437) {
   connectCaller();
   ansi();
-  b.in.upperCase = true;
   sim.line().callerTypes("\x81\x87\x94\xa4\xdb\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "\x9a\x80\x99\xa5\xdb");
+  EXPECT_EQ(inputLine(b, {.upperCase = true}).text, "\x9a\x80\x99\xa5\xdb");
 }
 
 TEST_F(TerminalTest, TabMovesToTheNextColumnOfEight) {
   connectCaller();
   printLocal(b, "\x1b[5;1HName: ");   // the cursor stands in column 7
   sim.line().callerTypes("ab\tc\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "ab       c");   // "ab" ends in column 8, the blanks reach column 16
+  EXPECT_EQ(inputLine(b).text, "ab       c");   // "ab" ends in column 8, the blanks reach column 16
   EXPECT_EQ(callerText(), "ab       c\r\n");
 }
 
 TEST_F(TerminalTest, TabIsIgnoredWithALengthLimit) {
   connectCaller();
-  b.in.maxLength = 5;
   sim.line().callerTypes("a\tb\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "ab");
+  EXPECT_EQ(inputLine(b, {.maxLength = 5}).text, "ab");
 }
 
 struct DefaultCase {
@@ -151,8 +146,7 @@ TEST_P(EditableDefault, LetterReplacesItBlankAndBackspaceKeepIt) {
   connectCaller();
   b.in.carryText = "old";
   sim.line().callerTypes(GetParam().typed);
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, GetParam().text);
+  EXPECT_EQ(inputLine(b).text, GetParam().text);
   EXPECT_EQ(callerText().substr(0, 3), "old");
   EXPECT_TRUE(b.in.carryText.empty());
 }
@@ -176,8 +170,7 @@ TEST_F(TerminalTest, WrapCarryIsNotErasedByALetter) {
   b.in.carryText = "abc";
   b.in.carryMode = 2;
   sim.line().callerTypes("d\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "abcd");
+  EXPECT_EQ(inputLine(b).text, "abcd");
 }
 
 std::string words(int count) {
@@ -191,8 +184,7 @@ TEST_F(TerminalTest, SixtyEightCharactersAreReturnedWhole) {
   const std::string line = words(13) + "xyz";
   ASSERT_EQ(line.size(), 68u);
   sim.line().callerTypes(line + "\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, line);
+  EXPECT_EQ(inputLine(b).text, line);
   EXPECT_TRUE(b.in.carryText.empty());
   EXPECT_EQ(b.in.carryMode, 0);
 }
@@ -200,13 +192,11 @@ TEST_F(TerminalTest, SixtyEightCharactersAreReturnedWhole) {
 TEST_F(TerminalTest, SixtyNinthCharacterWrapsTheWordIntoTheNextInput) {
   connectCaller();
   sim.line().callerTypes(words(12) + "wordnines" + "more\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, words(12));
+  EXPECT_EQ(inputLine(b).text, words(12));
   EXPECT_EQ(b.in.carryText, "wordnines");
   EXPECT_EQ(b.in.carryMode, 2);
   EXPECT_EQ(callerText(), words(12) + "wordnines" + std::string(9, '\b') + "\r\n");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "wordninesmore");
+  EXPECT_EQ(inputLine(b).text, "wordninesmore");
   EXPECT_TRUE(b.in.carryText.empty());
 }
 
@@ -214,8 +204,7 @@ TEST_F(TerminalTest, WordLongerThanTwentyBreaksAfterItsTwentyFirstCharacter) {
   connectCaller();
   const std::string word = "abcdefghijklmnopqrstuvwx";   // 24 letters, the 24th is the 69th character
   sim.line().callerTypes(words(9) + word + "\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, words(9) + word.substr(0, 21));
+  EXPECT_EQ(inputLine(b).text, words(9) + word.substr(0, 21));
   EXPECT_EQ(b.in.carryText, "vwx");
 }
 
@@ -223,8 +212,7 @@ TEST_F(TerminalTest, CallersCharacterWinsWhenBothSidesTypeAtOnce) {
   connectCaller();
   sim.line().callerTypes("y\r");
   sim.console().press("x");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "y");
+  EXPECT_EQ(inputLine(b).text, "y");
   EXPECT_FALSE(sim.console().keyWaiting());
 }
 
@@ -242,47 +230,45 @@ TEST_F(TerminalTest, SysopKeysAreNotLostToACallerTypingAtTheSameMoment) {
 TEST_F(TerminalTest, LocalKeysAreEchoedToTheCaller) {
   connectCaller();
   sim.console().press("hi\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "hi");
+  EXPECT_EQ(inputLine(b).text, "hi");
   EXPECT_EQ(callerText(), "hi\r\n");
 }
 
 TEST_F(TerminalTest, LocalOnlySendsNothingToTheLine) {
   sim.console().press("hi\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "hi");
+  EXPECT_EQ(inputLine(b).text, "hi");
   EXPECT_EQ(callerText(), "");
 }
 
 TEST_F(TerminalTest, F1AtASingleKeyPromptLeavesTheChatToTheMenu) {
   connectCaller();
   sim.console().pressExtended(keys::F1);
-  inputKey(b);
+  const std::string key = inputKey(b);
   EXPECT_TRUE(b.in.chatPending);
-  EXPECT_FALSE(b.in.singleKey);
   EXPECT_FALSE(b.in.inChat);
-  EXPECT_EQ(b.in.inputText, "");
+  EXPECT_EQ(key, "");
+  // The next prompt is no single-key one.
+  sim.line().callerTypes("ab\r");
+  EXPECT_EQ(inputLine(b).text, "ab");
 }
 
 TEST_F(TerminalTest, F4ToF8DoNothingButEndThePrompt) {
   connectCaller();
   for (int key = keys::F4; key <= keys::F8; ++key) {
     sim.console().pressExtended(key);
-    inputKey(b);
-    EXPECT_EQ(b.in.inputText, "") << key;
+    EXPECT_EQ(inputKey(b), "") << key;
     EXPECT_FALSE(b.in.chatPending) << key;
   }
   EXPECT_EQ(callerText(), "");
 }
 
-TEST_F(TerminalTest, FunctionKeyInALineReturnsWithTheOptionsLeftSet) {
+TEST_F(TerminalTest, FunctionKeyInALineReturnsWhatWasTypedUnfinished) {
   connectCaller();
-  b.in.maxLength = 5;
   sim.line().callerTypes("ab");
   localKeyIn(1, keys::F5);
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "ab");
-  EXPECT_EQ(b.in.maxLength, 5);
+  const TypedLine line = inputLine(b, {.maxLength = 5});
+  EXPECT_EQ(line.text, "ab");
+  EXPECT_FALSE(line.finished);
 }
 
 TEST_F(TerminalTest, CursorKeysDoNotEraseAnEditableDefault) {
@@ -290,8 +276,7 @@ TEST_F(TerminalTest, CursorKeysDoNotEraseAnEditableDefault) {
   b.in.carryText = "old";
   sim.console().pressExtended(keys::Up);
   localTypesIn(1, "\r");
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "old");
+  EXPECT_EQ(inputLine(b).text, "old");
 }
 
 TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {
@@ -325,8 +310,7 @@ TEST_F(TerminalTest, CallerCannotSendSysopKeys) {
   connectCaller();
   // From the line a NUL is ignored and the byte after it is an ordinary key: no F10, no Alt-F10.
   sim.line().callerTypes(std::string("\0\x44\0\x71\0\x43ok\r", 9));
-  inputLine(b);
-  EXPECT_EQ(b.in.inputText, "DqCok");
+  EXPECT_EQ(inputLine(b).text, "DqCok");
 }
 
 TEST_F(TerminalTest, AltF10EndsTheBoardInPlainWhite) {

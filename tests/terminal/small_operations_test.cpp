@@ -14,8 +14,7 @@ TEST_F(TerminalTest, CheckNumericIsTrueForAnythingButDigits) {
     bool notNumber;
   } cases[] = {{"", true}, {"0", false}, {"123", false}, {"12a", true}, {" 1", true}, {"-1", true}};
   for (const Case& c : cases) {
-    b.in.inputText = c.text;
-    EXPECT_EQ(checkNumeric(b), c.notNumber) << c.text;
+    EXPECT_EQ(checkNumeric(c.text), c.notNumber) << c.text;
   }
 }
 

@@ -36,15 +36,14 @@ class YesNoAnswers : public TerminalTest, public ::testing::WithParamInterface<Y
 TEST_P(YesNoAnswers, SetExactlyOneAnswer) {
   const YesNoCase& c = GetParam();
   connectCaller();
-  b.in.defaultYes = c.defaultYes;
   // Typed ahead of the question, this is flushed: the caller answers once it is asked.
   sim.line().callerTypes("n");
   printText(b, question);
   callerTypesIn(1, c.typed);
-  askYesNo(b);
-  EXPECT_EQ(b.in.answerYes, c.answer == 'Y');
-  EXPECT_EQ(b.in.answerNo, c.answer == 'N');
-  EXPECT_EQ(b.in.answerAbort, c.answer == 'A');
+  const Answer got = askYesNo(b, c.defaultYes ? Answer::yes : Answer::no);
+  EXPECT_EQ(got == Answer::yes, c.answer == 'Y');
+  EXPECT_EQ(got == Answer::no, c.answer == 'N');
+  EXPECT_EQ(got == Answer::abort, c.answer == 'A');
   EXPECT_EQ(callerText().substr(question.size()), answerWord(c.answer));
 }
 
@@ -73,13 +72,13 @@ class InstantAnswers : public TerminalTest, public ::testing::WithParamInterface
 TEST_P(InstantAnswers, TakeTheKeyAfterTheQuestionAndDropTheOneBefore) {
   const InstantCase& c = GetParam();
   connectCaller();
-  b.in.defaultYes = true;   // a dropped answer would not be mistaken for ENTER
   sim.line().callerTypes(c.typedAhead);
   printText(b, question);
   sim.line().callerTypes(c.typedAtOnce);
-  askYesNo(b);
-  EXPECT_EQ(b.in.answerYes, c.answer == 'Y');
-  EXPECT_EQ(b.in.answerNo, c.answer == 'N');
+  // ENTER gives Yes: a dropped answer is not mistaken for one.
+  const Answer got = askYesNo(b, Answer::yes);
+  EXPECT_EQ(got == Answer::yes, c.answer == 'Y');
+  EXPECT_EQ(got == Answer::no, c.answer == 'N');
   EXPECT_EQ(callerText().substr(question.size()), answerWord(c.answer));
   EXPECT_EQ(sim.line().bytesWaiting(), 0);
 }
@@ -92,16 +91,16 @@ TEST_F(TerminalTest, F1AtAYesNoQuestionStartsTheChatAtOnce) {
   localKeyIn(1, keys::F1);
   localKeyIn(5, keys::F2);
   callerTypesIn(10, "y");
-  askYesNo(b);
+  const Answer got = askYesNo(b, Answer::no);
   EXPECT_NE(callerText().find("System Operator OnLine: "), std::string::npos);
   EXPECT_NE(callerText().find("System Operator OFFLINE."), std::string::npos);
-  EXPECT_TRUE(b.in.answerYes);
+  EXPECT_EQ(got, Answer::yes);
 }
 
 TEST_F(TerminalTest, YesNoWithoutCarrierHangsUp) {
   connectCaller();
   sim.clock().scheduleIn(3, [this] { sim.line().dropCarrier(); });
-  EXPECT_THROW(askYesNo(b), HangUp);
+  EXPECT_THROW(askYesNo(b, Answer::no), HangUp);
   EXPECT_EQ(callerText().find("KEY TIMEOUT"), std::string::npos);
 }
 
@@ -111,7 +110,7 @@ TEST_F(TerminalTest, F9AtAYesNoQuestionHangsUpWhileTheCallerTypes) {
     sim.line().callerTypes("q");
     sim.console().pressExtended(keys::F9);
   });
-  EXPECT_THROW(askYesNo(b), HangUp);
+  EXPECT_THROW(askYesNo(b, Answer::no), HangUp);
   EXPECT_EQ(callerText().find("KEY TIMEOUT"), std::string::npos);
 }
 
