@@ -4,10 +4,10 @@
 #include <string>
 
 #include "board/board.h"
-#include "users/statistics_text.h"
 #include "terminal/call_clock.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
+#include "users/statistics_text.h"
 
 namespace orva {
 namespace {

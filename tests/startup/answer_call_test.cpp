@@ -3,11 +3,11 @@
 #include "board/board.h"
 #include "board/board_exits.h"
 #include "platform/keys.h"
-#include "platform/sim/sim_call.h"
 #include "platform/sim/sim_stop.h"
 #include "startup/modem.h"
 #include "startup/modem_board.h"
 #include "startup/start_board.h"
+#include "support/sim_call.h"
 #include "terminal/call_clock.h"
 
 namespace orva {

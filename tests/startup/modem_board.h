@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 
 namespace orva {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "platform/sim/sim_call.h"
+#include "support/sim_call.h"
 
 namespace orva {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "board/board_exits.h"
 #include "platform/dos_error.h"
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 
 namespace orva {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 
 namespace orva {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 
 namespace orva {
 namespace {

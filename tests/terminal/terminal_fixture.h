@@ -6,7 +6,7 @@
 
 #include "board/board.h"
 #include "platform/keys.h"
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 #include "terminal/output.h"
 
 namespace orva {

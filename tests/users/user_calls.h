@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/sim/sim_call.h"
+#include "support/sim_call.h"
 #include "users/password.h"
 #include "users/user_index.h"
 #include "users/user_record.h"

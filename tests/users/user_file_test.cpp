@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 #include "users/password.h"
 #include "users/user_calls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_call.h"
+#include "support/sim_call.h"
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 #include <gtest/gtest.h>
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -1,4 +1,4 @@
-#include "platform/sim/sim_board.h"
+#include "support/sim_board.h"
 #include <stdexcept>
 #include <variant>
 #include "startup/config_file.h"
