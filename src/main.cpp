@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "platform/dos_error.h"
@@ -17,8 +18,15 @@ int main(int argc, char** argv) {
     orva::LinuxPlatform platform;
     return orva::runBoard(platform, commandLine);
   } catch (const orva::DosError& e) {
-    // The platform is gone by now, so the sysop's terminal is back in its own mode for this.
+    // The platform is gone by now, so the sysop's terminal is back in its own mode for these.
     std::fprintf(stderr, "orvanet: error %d: %s\n", e.number, e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orvanet: stopped: %s\n", e.what());
+    return 1;
+  } catch (...) {
+    // Caught at all so that unwinding gives the terminal back; an uncaught exception would not.
+    std::fprintf(stderr, "orvanet: stopped by an unknown failure\n");
     return 1;
   }
 }

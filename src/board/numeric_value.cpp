@@ -1,21 +1,31 @@
 #include "board/numeric_value.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace orva {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips the leading blanks (tabs as well when the rule allows them) and the sign; leaves i at the digits.
+bool readSign(std::string_view text, std::size_t& i, bool tabsAreBlanks) {
+  while (i < text.size() && (text[i] == ' ' || (tabsAreBlanks && text[i] == '\t'))) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) return text[i++] == '-';
+  return false;
+}
+
+}  // namespace
 
 double numericValue(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const bool negative = readSign(text, i, true);
   double value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && isDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
   if (i < text.size() && text[i] == '.') {
     double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-      value += (text[i] - '0') * scale;
+    for (++i; i < text.size() && isDigit(text[i]); ++i, scale /= 10) value += (text[i] - '0') * scale;
   }
   return negative ? -value : value;
 }
@@ -25,6 +35,16 @@ int wholeValue(std::string_view text) {
   if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(rounded);
+}
+
+std::int16_t integerFieldValue(std::string_view text) {
+  std::size_t i = 0;
+  const bool negative = readSign(text, i, false);
+  long value = 0;
+  // Held just past the 16-bit range while reading, so that a long run of digits cannot overflow.
+  for (; i < text.size() && isDigit(text[i]); ++i) value = std::min(value * 10 + (text[i] - '0'), 100000L);
+  if (negative) value = -value;
+  return static_cast<std::int16_t>(std::clamp(value, -32768L, 32767L));
 }
 
 }  // namespace orva

@@ -27,7 +27,7 @@ void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + cs
 // The rebuild runs in-process, so the board simply goes on (in local mode when the command line says so).
 void sortHandOver(Board& b) {
   b.lastError = 0;
-  if (b.files().exists("SORTUF.FLG")) guarded(b, [&] { rebuildUserIndex(b.files()); });
+  if (b.files().exists(sortRequestFlag)) guarded(b, [&] { rebuildUserIndex(b.files()); });
 }
 
 // What every pass starts from before the configuration is read.

@@ -7,6 +7,7 @@
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "users/password.h"
+#include "users/user_index.h"
 
 namespace orva {
 namespace {
@@ -68,7 +69,7 @@ void blankUserRecord(Board& b, int n) {
 }
 
 void requestUserFileSort(Board& b) {
-  guarded(b, [&] { b.files().writeAll("SORTUF.FLG", ""); });
+  guarded(b, [&] { b.files().writeAll(sortRequestFlag, ""); });
 }
 
 bool userNameTaken(Board& b, const std::string& name) {

@@ -18,7 +18,7 @@ std::optional<UserRecord> readNextUserRecord(Board& b);
 bool writeUserRecord(Board& b, int n, const UserRecord& record);
 int nextUserRecordNumber(Board& b);
 void blankUserRecord(Board& b, int n);
-// SORTUF.FLG: rebuild USERFILE.KEY at the next start.
+// Leaves the sort request flag: USERFILE.KEY is rebuilt at the next start.
 void requestUserFileSort(Board& b);
 // The application's duplicate check: line 1 of some record equals the name exactly.
 bool userNameTaken(Board& b, const std::string& name);

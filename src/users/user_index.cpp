@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* keyFile = "USERFILE.KEY";
 constexpr const char* userFile = "USERFILE.DAT";
-constexpr const char* sortFlag = "SORTUF.FLG";
 
 }  // namespace
 
@@ -97,7 +96,7 @@ int findUserByName(Board& b, const std::string& name) {
 void rebuildUserIndex(Files& files) {
   std::string userBytes = files.exists(userFile) ? files.readAll(userFile) : std::string();
   files.writeAll(keyFile, buildUserIndex(userBytes));
-  if (files.exists(sortFlag)) files.remove(sortFlag);
+  if (files.exists(sortRequestFlag)) files.remove(sortRequestFlag);
 }
 
 }  // namespace orva

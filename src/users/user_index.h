@@ -9,9 +9,12 @@ namespace orva {
 class Files;
 struct Board;
 
+// Left by a change to the user file's names: USERFILE.KEY is rebuilt at the next start.
+inline constexpr const char* sortRequestFlag = "SORTUF.FLG";
+
 // USERFILE.KEY: 30-byte key records sorted by upper-cased name.
 int findUserByName(Board& b, const std::string& name);   // record number, or 0
-// Rebuilds USERFILE.KEY from USERFILE.DAT (the sort step run when SORTUF.FLG exists at start).
+// Rebuilds USERFILE.KEY from USERFILE.DAT (the sort step run when the sort request flag exists at start).
 void rebuildUserIndex(Files& files);
 
 inline constexpr std::size_t keyRecordLength = 30;

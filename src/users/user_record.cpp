@@ -1,27 +1,13 @@
 #include "users/user_record.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "board/numeric_value.h"
 
 namespace orva {
 namespace {
 
 constexpr std::string_view crlf = "\r\n";
-
-// The numeric value of a line as the old file reader took it: leading blanks skipped, an optional sign,
-// digits; anything else ends the number, and no digits at all give 0.
-std::int16_t numericValue(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    value = std::min(value * 10 + (text[i] - '0'), 100000L);
-  }
-  if (negative) value = -value;
-  return static_cast<std::int16_t>(std::clamp(value, -32768L, 32767L));
-}
 
 }  // namespace
 
@@ -48,7 +34,7 @@ UserRecord parseUserRecord(std::string_view bytes) {
     return line;
   };
   for (int i = 1; i <= userTextLines; ++i) record.fields[i] = std::string(nextLine());
-  for (int i = 1; i <= lastReadLines; ++i) record.lastRead[i] = numericValue(nextLine());
+  for (int i = 1; i <= lastReadLines; ++i) record.lastRead[i] = integerFieldValue(nextLine());
   return record;
 }
 

@@ -22,5 +22,18 @@ TEST(NumericValue, ReadsLeadingDigitsLikeTheBoardAlwaysHas) {
   }
 }
 
+// Record files keep the old reader's integer rule: no fraction, no tabs, a 16-bit range.
+TEST(IntegerFieldValue, ReadsASixteenBitIntegerLikeTheOldFileReader) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"", 0},        {"7", 7},           {" -12", -12},     {"+5", 5},          {"3.7", 3},
+      {"\t5", 0},     {"12abc", 12},      {"32767", 32767},  {"40000", 32767},   {"-40000", -32768},
+      {"99999999999999", 32767},          {"- 3", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(integerFieldValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace orva
