@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/board_exits.h"
+#include "editors/compose_text.h"
+#include "support/sim_board.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+// A caller on line who composes a text: the steps answer the editor's prompts as they appear, and
+// compose() runs composeText until it returns.
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() {
+    sim.connectCaller();
+    b.time.callStart = b.clock().secondsSinceMidnight();
+    b.time.timeLimitMinutes = 60;
+    b.user.effectiveMessageAccess = "AB12";
+  }
+
+  void ansi() {
+    b.out.ansiOn = true;
+    buildColours(b);
+  }
+
+  // Once the caller has seen text (after the text the step before matched), it types keys.
+  void when(const std::string& text, const std::string& keys) {
+    sim.platform.script().whenSeen(SimSide::caller, text, [this, keys] { sim.line().callerTypes(keys); });
+  }
+  // Lines typed at the numbered prompts from line `from` on, each after its own label.
+  void typeLines(int from, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) when(label(from + static_cast<int>(i)), lines[i] + "\r");
+  }
+  static std::string label(int n) {
+    std::string s = std::to_string(n);
+    return s + std::string(3 - s.size(), ' ') + ": ";
+  }
+
+  // Runs composeText; a script that ran dry leaves the editor waiting until the idle time-out.
+  void compose(bool idleIsExpected = false) {
+    bool hungUp = false;
+    try {
+      composeText(b);
+    } catch (const HangUp&) {
+      hungUp = true;
+    }
+    EXPECT_EQ(hungUp, idleIsExpected) << caller();
+    if (!idleIsExpected) {
+      EXPECT_TRUE(sim.platform.script().pendingSteps().empty()) << caller();
+    }
+  }
+
+  static int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+  }
+
+  std::vector<std::string> text() const { return b.edit.buffer.text(); }
+  const std::string& caller() { return sim.line().callerPlainText(); }
+  const std::string& callerBytes() const { return sim.callerText(); }
+  // What the caller saw from the first time `from` appeared on.
+  std::string seenAfter(const std::string& from) {
+    std::size_t at = caller().find(from);
+    return at == std::string::npos ? std::string() : caller().substr(at);
+  }
+
+  SimBoard sim;
+  Board& b = sim.board;
+};
+
+}  // namespace orva
