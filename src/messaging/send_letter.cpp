@@ -1,0 +1,179 @@
+#include "messaging/send_letter.h"
+
+#include <optional>
+
+#include "board/board.h"
+#include "board/letter_case.h"
+#include "board/text_fields.h"
+#include "editors/compose_text.h"
+#include "messaging/letter.h"
+#include "messaging/mailbox.h"
+#include "terminal/call_clock.h"
+#include "terminal/error_trap.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "users/user_file.h"
+#include "users/user_index.h"
+
+namespace orva {
+namespace {
+
+constexpr const char* chitChat = "Chit Chat";
+
+struct Recipient {
+  std::string name;
+  int mailbox = sysopMailbox;
+};
+
+bool mayMailUsers(const Board& b) { return b.user.effectiveMessageAccess.find('5') != std::string::npos; }
+
+// "S" up to "System Operator", or "Sysop": the caller means the sysop.
+bool meansSysop(const std::string& entry) {
+  const std::string typed = upperCased(entry);
+  const std::string sysop = upperCased(sysopName);
+  return typed == "SYSOP" || (!typed.empty() && sysop.compare(0, typed.size(), typed) == 0);
+}
+
+// The name asked for at "Send Email to: "; empty when the caller typed none.
+std::string askRecipient(Board& b) {
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Send Email to: ");
+  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 25, .capitaliseFirst = true});
+  if (!line.finished) return {};
+  return normaliseSpaces(line.text);
+}
+
+bool confirmFullName(Board& b, const std::string& fullName) {
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Send EMAIL to " + fullName + " (Y/n)? ");
+  return askYesNo(b, Answer::yes) == Answer::yes;
+}
+
+enum class Lookup { found, missing, askAgain };
+
+// The user whose name begins with the text; a name found from a shorter text is confirmed first.
+Lookup lookUpUser(Board& b, std::string& name, int& mailbox) {
+  int number = findUserByName(b, name);
+  std::optional<UserRecord> record;
+  if (number != 0) record = readUserRecord(b, number);
+  // The index lags behind the user file: a key may still point at a deleted account.
+  if (!record || isDeletedUserRecord(*record)) {
+    printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + name + " not in system userfile.");
+    return Lookup::missing;
+  }
+  const std::string fullName = record->fields[userField::userName];
+  const bool shorter = fullName.size() != name.size();
+  name = fullName;
+  mailbox = number;
+  if (shorter && !confirmFullName(b, fullName)) return Lookup::askAgain;
+  return Lookup::found;
+}
+
+// Who gets the letter, with everything the recipient steps say on the way; nothing when the
+// dialogue ends there.
+std::optional<Recipient> chooseRecipient(Board& b, std::string name, bool replyMode) {
+  for (;;) {
+    buildHeaderLabels(b);
+    if (name != sysopName && !mayMailUsers(b)) {
+      accessDenied(b);
+      return std::nullopt;
+    }
+    if (name == sysopName) return Recipient{name, sysopMailbox};
+    if (!replyMode) {
+      name = askRecipient(b);
+      if (name.empty()) return std::nullopt;
+      if (meansSysop(name)) {
+        name = sysopName;
+        continue;
+      }
+    }
+    int mailbox = 0;
+    switch (lookUpUser(b, name, mailbox)) {
+      case Lookup::found:
+        return Recipient{name, mailbox};
+      case Lookup::missing:
+        return std::nullopt;
+      case Lookup::askAgain:
+        continue;
+    }
+  }
+}
+
+// The letter count of the recipient's mailbox; nothing when no new letter can go in, said why.
+std::optional<int> checkMailbox(Board& b, const Recipient& to) {
+  printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Checking " + to.name + "'s mailbox... ");
+  int count = countLetters(b, to.mailbox);
+  printLine(b, "");
+  // The file names hold four digits of record number and three of letter number.
+  std::string refusal;
+  if (!hasMailbox(to.mailbox)) refusal = "Sorry, " + to.name + " cannot receive Email.";
+  else if (count >= lettersPerMailbox) refusal = "Sorry, " + to.name + "'s mailbox is full.";
+  if (refusal.empty()) return count;
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + refusal);
+  return std::nullopt;
+}
+
+// The header shown and the subject asked until the caller confirms it; false when the caller gave
+// up (a subject under 2 characters, or abort).
+bool confirmHeader(Board& b, const Recipient& to, const std::string& subjectPreset, Letter& letter) {
+  for (;;) {
+    const std::string* label = b.out.headerLabel;
+    printText(b, std::string(lineEnd) + label[1] + to.name + lineEnd + label[2] + b.user.currentUserName + lineEnd +
+                     label[3]);
+    b.in.capsLock = false;
+    b.in.carryText = subjectPreset;
+    b.in.carryMode = 1;
+    const TypedLine subject = inputLine(b, {.maxLength = 38, .capitaliseFirst = true});
+    if (!subject.finished || subject.text.size() < 2) return false;
+    letter.subject = subject.text;
+    updateDateTime(b);
+    letter.date = b.time.todayText;
+    letter.time = b.time.nowText;
+    printLine(b, label[4] + letter.date + " @ " + letter.time);
+    printText(b, b.out.correctPrompt);
+    const Answer answer = askYesNo(b, Answer::yes);
+    if (answer != Answer::no) return answer == Answer::yes;
+  }
+}
+
+bool compose(Board& b, const Recipient& to, const Letter& letter, bool replyMode) {
+  EditState& e = b.edit;
+  e.buffer.clear();
+  e.addressee = to.name;
+  e.subject = letter.subject;
+  e.replyByMail = replyMode;
+  if (!replyMode) e.replyContext.clear();
+  b.display.outputAborted = false;
+  composeText(b);
+  return !b.display.outputAborted;
+}
+
+// The letter goes in as one whole file: a call that drops while it is written leaves none torn.
+bool store(Board& b, const Recipient& to, int letterNumber, Letter& letter) {
+  letter.to = to.name;
+  letter.from = b.user.currentUserName;
+  letter.body = b.edit.buffer.text();
+  letter.signature = b.user.currentUserName + " from " + b.user.currentRecord[userField::city] + ", " +
+                     b.user.currentRecord[userField::state];
+  const std::string path = letterFilePath(b.config.mailDir(), to.mailbox, letterNumber);
+  return guarded(b, [&] { b.files().writeAll(path, formatLetter(letter)); });
+}
+
+}  // namespace
+
+void sendLetter(Board& b, const std::string& recipientPreset, bool replyMode, const std::string& subjectPreset) {
+  std::optional<Recipient> to = chooseRecipient(b, recipientPreset, replyMode);
+  if (!to) return;
+  std::optional<int> count = checkMailbox(b, *to);
+  if (!count) return;
+  Letter letter;
+  if (!confirmHeader(b, *to, subjectPreset.empty() ? chitChat : subjectPreset, letter)) return;
+  if (!compose(b, *to, letter, replyMode)) return;
+  const bool feedback = to->name == sysopName;
+  printText(b, std::string(lineEnd) + (feedback ? "Sending Feedback" : "Sending Email") + "... ");
+  if (!store(b, *to, *count + 1, letter)) return;
+  b.edit.buffer.clear();
+  printLine(b, colour(b, Colour::brightCyan) + (feedback ? "Feedback sent." : "Email sent."));
+}
+
+void sendFeedback(Board& b) { sendLetter(b, sysopName, false, ""); }
+
+}  // namespace orva
