@@ -111,6 +111,55 @@ mode_t fileModeForNewFiles() {
   return 0666 & ~mask;
 }
 
+std::string readWholeFile(const std::string& path) {
+  Fd fd(path, O_RDONLY);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail(errno, path);
+  if (S_ISDIR(st.st_mode)) fail(EISDIR, path);
+  std::string bytes;
+  for (off_t offset = 0;;) {
+    std::string chunk = readFully(fd.get(), offset, 65536, path);
+    if (chunk.empty()) break;
+    offset += static_cast<off_t>(chunk.size());
+    bytes += chunk;
+  }
+  return bytes;
+}
+
+// Written beside the file and renamed over it, so a crash never leaves it half written.
+void replaceWholeFile(const std::string& path, const std::string& bytes, mode_t mode) {
+  std::string temp = path + ".XXXXXX";
+  int raw = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (raw < 0) fail(errno, path);
+  ::fchmod(raw, mode);
+  try {
+    writeFully(raw, bytes, 0, false, path);
+  } catch (const DosError&) {
+    ::close(raw);
+    ::unlink(temp.c_str());
+    throw;
+  }
+  ::close(raw);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    fail(err, path);
+  }
+}
+
+// A board directory may span mounts (a message base on another disk): there a rename is a copy
+// and a delete. The copy is complete before the original goes, and taken back when it cannot go.
+void moveAcrossFileSystems(const std::string& from, const std::string& to) {
+  struct stat st {};
+  if (::stat(from.c_str(), &st) != 0) fail(errno, from);
+  replaceWholeFile(to, readWholeFile(from), st.st_mode & 07777);
+  if (::unlink(from.c_str()) != 0) {
+    int err = errno;
+    ::unlink(to.c_str());
+    fail(err, from);
+  }
+}
+
 }  // namespace
 
 Files::Files(std::string currentDirectory) : cwd_(std::move(currentDirectory)) {}
@@ -174,41 +223,13 @@ std::int64_t Files::size(const std::string& dosPath) const {
 }
 
 std::string Files::readAll(const std::string& dosPath) const {
-  std::string path = hostPath(dosPath);
-  Fd fd(path, O_RDONLY);
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) fail(errno, path);
-  if (S_ISDIR(st.st_mode)) fail(EISDIR, path);
-  std::string bytes;
-  for (off_t offset = 0;;) {
-    std::string chunk = readFully(fd.get(), offset, 65536, path);
-    if (chunk.empty()) break;
-    offset += static_cast<off_t>(chunk.size());
-    bytes += chunk;
-  }
-  return bytes;
+  return readWholeFile(hostPath(dosPath));
 }
 
 void Files::writeAll(const std::string& dosPath, const std::string& bytes) {
   std::string path = hostPath(dosPath);
-  std::string temp = path + ".XXXXXX";
-  int raw = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (raw < 0) fail(errno, path);
   struct stat old {};
-  ::fchmod(raw, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : fileModeForNewFiles());
-  try {
-    writeFully(raw, bytes, 0, false, path);
-  } catch (const DosError&) {
-    ::close(raw);
-    ::unlink(temp.c_str());
-    throw;
-  }
-  ::close(raw);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    fail(err, path);
-  }
+  replaceWholeFile(path, bytes, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : fileModeForNewFiles());
 }
 
 void Files::append(const std::string& dosPath, const std::string& bytes) {
@@ -243,7 +264,10 @@ void Files::rename(const std::string& fromDosPath, const std::string& toDosPath)
   if (!pathExists(from)) fail(ENOENT, from);
   // DOS never renames over an existing file (unless it is the same file under another case).
   if (pathExists(to) && to != from) fail(EEXIST, to);
-  if (::rename(from.c_str(), to.c_str()) != 0) fail(errno, to);
+  if (::rename(from.c_str(), to.c_str()) == 0) return;
+  int err = errno;
+  if (err != EXDEV || directoryExists(from)) fail(err, to);
+  moveAcrossFileSystems(from, to);
 }
 
 void Files::makeDirectory(const std::string& dosPath) {

@@ -30,6 +30,7 @@ class Files {
   std::string readAt(const std::string& dosPath, std::int64_t offset, std::size_t length) const;
   void writeAt(const std::string& dosPath, std::int64_t offset, const std::string& bytes);  // creates
   void remove(const std::string& dosPath);                          // 53 when missing
+  // Never over an existing file (58); a file moved to another file system is copied, then removed.
   void rename(const std::string& fromDosPath, const std::string& toDosPath);
   void makeDirectory(const std::string& dosPath);
   std::vector<std::string> list(const std::string& dosDirectory) const;  // names, sorted

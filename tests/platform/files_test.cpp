@@ -9,6 +9,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/sim/temp_directory.h"
+#include "support/other_file_system.h"
 
 namespace orva {
 namespace {
@@ -143,6 +144,31 @@ TEST_F(FilesTest, DirectoriesRenameRemove) {
   files.remove("files\\a\\two.zip");
   EXPECT_FALSE(files.exists("FILES\\A\\TWO.ZIP"));
   EXPECT_GT(files.freeSpace(), 0);
+}
+
+TEST_F(FilesTest, RenameOntoAnotherFileSystemCopiesThenRemoves) {
+  testing::OtherFileSystemDirectory other(root());
+  if (other.path().empty()) GTEST_SKIP() << "no second file system to rename onto";
+  Files files(root());
+  fs::create_directories(other.path() + "/MBB");
+  ::chmod((root_ / "MSGS/MBA/MSG00012").c_str(), 0640);
+  files.rename("MSGS\\MBA\\MSG00012", other.path() + "\\MBB\\MSG00001");
+  EXPECT_FALSE(files.exists("MSGS\\MBA\\MSG00012"));
+  EXPECT_EQ(files.readAll(other.path() + "\\MBB\\MSG00001"), "message");
+  EXPECT_EQ(fs::status(other.path() + "/MBB/MSG00001").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(files.list(other.path() + "\\MBB"), std::vector<std::string>{"MSG00001"});
+
+  // The target name taken: nothing moves on either side.
+  write("MM.TXT", "mine");
+  try {
+    files.rename("MM.TXT", other.path() + "\\MBB\\MSG00001");
+    ADD_FAILURE() << "renamed over an existing file";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number, dosErrors::fileAlreadyExists);
+  }
+  EXPECT_EQ(read("MM.TXT"), "mine");
+  EXPECT_EQ(files.readAll(other.path() + "\\MBB\\MSG00001"), "message");
 }
 
 TEST_F(FilesTest, OwnCurrentDirectory) {
