@@ -1,0 +1,87 @@
+#include "messaging/message_file.h"
+
+#include <cstdio>
+
+#include "board/board.h"
+#include "board/numeric_value.h"
+#include "platform/dos_error.h"
+#include "terminal/error_trap.h"
+
+namespace orva {
+namespace {
+
+std::string fiveDigits(int number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%05d", number);
+  return digits;
+}
+
+// The text from the 7th character on: what follows a six-character label.
+std::string afterLabel(const std::string& line) { return line.size() > 6 ? line.substr(6) : ""; }
+
+std::vector<int> replyNumbers(const std::string& signatureLine) {
+  std::vector<int> replies;
+  std::size_t hash = signatureLine.find('#');
+  if (hash == std::string::npos) return replies;
+  const std::string list = signatureLine.substr(hash + 1);
+  for (std::size_t at = 0; at < list.size();) {
+    std::size_t next = list.find(" #", at);
+    replies.push_back(wholeValue(std::string_view(list).substr(at, next == std::string::npos ? next : next - at)));
+    if (next == std::string::npos) break;
+    at = next + 2;
+  }
+  return replies;
+}
+
+}  // namespace
+
+std::string formatMessageFile(const MessageFile& m) {
+  std::string bytes = std::string(lineEnd) + "To  : " + m.addressee + lineEnd + "From: " + m.posterName + lineEnd +
+                      "Subj: " + m.subject + lineEnd + "Date: " + m.date + " @ " + m.time + lineEnd + " " + lineEnd;
+  for (const std::string& line : m.body) bytes += line + lineEnd;
+  return bytes + lineEnd + m.posterName + " from " + m.city + ", " + m.state + " - Replies: ";
+}
+
+MessageValues parseMessageFile(const std::vector<std::string>& lines) {
+  MessageValues values;
+  // The header ends at the sender's line. It is the first line that begins with "From": an addressee
+  // such as "Erich Fromm" holds the word too, one line earlier.
+  std::size_t from = 0;
+  while (from < lines.size() && lines[from].rfind("From", 0) != 0) ++from;
+  if (from < lines.size()) {
+    values.sender = afterLabel(lines[from]);
+    if (from + 1 < lines.size()) {
+      const std::string& subjectLine = lines[from + 1];
+      std::string subject = afterLabel(subjectLine);
+      values.subject = subject.substr(0, subject.find(" ("));
+      values.reference = wholeValue(subjectLine.size() > 6 ? subjectLine.substr(subjectLine.size() - 6) : subjectLine);
+    }
+  }
+  if (!lines.empty()) values.replies = replyNumbers(lines.back());
+  return values;
+}
+
+std::string referenceSuffix(int parent) { return " (Reference is " + fiveDigits(parent) + ")"; }
+
+std::string messagePathUnder(const std::string& prefix, int base, int number) {
+  return prefix + "\\MB" + static_cast<char>('A' + base - 1) + "\\MSG" + fiveDigits(number);
+}
+
+std::string messageFilePath(int base, int number) { return messagePathUnder(".\\MSGS", base, number); }
+
+bool writeMessageFile(Board& b, int base, int number, const MessageFile& message) {
+  if (guarded(b, [&] { b.files().writeAll(messageFilePath(base, number), formatMessageFile(message)); })) return true;
+  // The text goes to a file that was never opened.
+  errorTrap(b, dosErrors::badFileNumber);
+  return false;
+}
+
+void addReplyToParent(Board& b, const std::string& parentPath, int reply) {
+  guarded(b, [&] {
+    if (!b.files().exists(parentPath)) return;
+    // Rewritten whole rather than appended, so a parent is never left with half a number.
+    b.files().writeAll(parentPath, b.files().readAll(parentPath) + "#" + std::to_string(reply) + " ");
+  });
+}
+
+}  // namespace orva

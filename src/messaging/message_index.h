@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+
+namespace orva {
+struct Board;
+
+inline constexpr int messageBaseCount = 26;
+// Message numbers are signed 16-bit values.
+inline constexpr int highestMessageNumber = 32767;
+
+// INDEX.MSB: the highNumber of base k (1 to 26) at entry k - 1.
+using MessageIndex = std::array<int, messageBaseCount>;
+
+// 26 lines, each a number as printed to a file (" 12 ", "-3 ") and CR LF.
+std::string formatMessageIndex(const MessageIndex& index);
+// 26 numbers separated by blanks and line ends; nothing when the text holds fewer.
+std::optional<MessageIndex> parseMessageIndex(const std::string& bytes);
+
+// INDEX.MSB in the current directory. A missing file is reset first; nothing when the file could not
+// be read (the error trap has acted on it).
+std::optional<MessageIndex> readMessageIndex(Board& b);
+void resetMessageIndex(Board& b);
+bool writeMessageIndex(Board& b, const MessageIndex& index);
+
+// The same file at another path (the move reaches it through homeDir): nothing when it is missing.
+std::optional<MessageIndex> readMessageIndexAt(Board& b, const std::string& path);
+bool writeMessageIndexAt(Board& b, const std::string& path, const MessageIndex& index);
+
+// A base whose numbers are used up takes no more messages: the caller is told, and false returned.
+// (Posting asks before the caller composes, so that no text is typed for nothing.)
+bool messageBaseHasRoom(Board& b, const MessageIndex& index, int base);
+bool messageBaseHasRoom(Board& b, int base);
+// Advances base k's entry and returns it as the new number; 0 when the base has no room.
+int nextMessageNumber(Board& b, MessageIndex& index, int base);
+
+// Hands out the next number of base k and records it in the index; 0 when none can be handed out.
+int allocateMessageNumber(Board& b, int base);
+
+}  // namespace orva
