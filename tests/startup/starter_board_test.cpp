@@ -70,7 +70,7 @@ TEST(StarterBoard, EveryDirectoryInUseExists) {
   for (int k = 1; k <= 26; ++k) {
     const std::string letter(1, static_cast<char>('A' + k - 1));
     if (c.messageBaseName(k) != "NA") {
-      EXPECT_TRUE(fs::is_directory(boardPath(c.messageDirPrefix() + letter))) << "message base " << letter;
+      EXPECT_TRUE(fs::is_directory(boardPath(c.messageDirPrefix() + "\\MB" + letter))) << "message base " << letter;
     }
     const TransferSection& s = c.transferSections[static_cast<std::size_t>(k)];
     EXPECT_FALSE(s.name.empty()) << "section " << letter << " needs a name or NA";
