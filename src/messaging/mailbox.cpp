@@ -1,18 +1,11 @@
 #include "messaging/mailbox.h"
 
-#include <cstdio>
-
 #include "board/board.h"
 #include "terminal/error_trap.h"
+#include "terminal/output.h"
 
 namespace orva {
 namespace {
-
-std::string zeroFilled(int number, int digits) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", digits, number);
-  return text;
-}
 
 // "0012", "0012.001", "0012.BAK": the mailbox's name with any extension.
 bool isMailboxFile(const std::string& name, const std::string& stem) {

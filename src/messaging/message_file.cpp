@@ -1,20 +1,13 @@
 #include "messaging/message_file.h"
 
-#include <cstdio>
-
 #include "board/board.h"
 #include "board/numeric_value.h"
 #include "platform/dos_error.h"
 #include "terminal/error_trap.h"
+#include "terminal/output.h"
 
 namespace orva {
 namespace {
-
-std::string fiveDigits(int number) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%05d", number);
-  return digits;
-}
 
 // The text from the 7th character on: what follows a six-character label.
 std::string afterLabel(const std::string& line) { return line.size() > 6 ? line.substr(6) : ""; }
@@ -61,10 +54,10 @@ MessageValues parseMessageFile(const std::vector<std::string>& lines) {
   return values;
 }
 
-std::string referenceSuffix(int parent) { return " (Reference is " + fiveDigits(parent) + ")"; }
+std::string referenceSuffix(int parent) { return " (Reference is " + zeroFilled(parent, 5) + ")"; }
 
 std::string messagePathUnder(const std::string& prefix, int base, int number) {
-  return prefix + "\\MB" + static_cast<char>('A' + base - 1) + "\\MSG" + fiveDigits(number);
+  return prefix + "\\MB" + static_cast<char>('A' + base - 1) + "\\MSG" + zeroFilled(number, 5);
 }
 
 std::string messageFilePath(int base, int number) { return messagePathUnder(".\\MSGS", base, number); }

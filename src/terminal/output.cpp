@@ -1,5 +1,6 @@
 #include "terminal/output.h"
 
+#include <cstdio>
 #include <string>
 
 #include "board/board.h"
@@ -45,6 +46,12 @@ std::string dividerLine(const Board& b, int count) {
 std::string numberItem(long long n) { return numberText(n) + " "; }
 
 std::string numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+std::string zeroFilled(int n, int digits) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%0*d", digits, n);
+  return text;
+}
 
 void buildColours(Board& b) {
   OutputState& o = b.out;

@@ -15,6 +15,13 @@ TEST(NumberText, ListItemsCarryBothBlanksTextTheLeadingOneOnly) {
   EXPECT_EQ(numberText(-1), "-1");
 }
 
+TEST(NumberText, ZeroFilledToAFixedWidth) {
+  EXPECT_EQ(zeroFilled(12, 5), "00012");
+  EXPECT_EQ(zeroFilled(32767, 5), "32767");
+  EXPECT_EQ(zeroFilled(7, 3), "007");
+  EXPECT_EQ(zeroFilled(12345, 4), "12345");   // wider numbers are never cut
+}
+
 TEST(CentreColumn, BlanksBeforeATextToCentreItOnEightyColumns) {
   EXPECT_EQ(centreColumn(""), 40);
   EXPECT_EQ(centreColumn("abc"), 38);
