@@ -197,7 +197,10 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
     if (std::optional<Next> next = lineKey(b, options, key, c)) return *next;
   }
   if (key.localScan >= keys::F1 && key.localScan <= keys::F10) {
+    // The chat reads lines of its own: what was typed here is given back as it stood.
+    std::string typed = std::move(in.inputText);
     sysopKey(b, key.localScan, options.singleKey);
+    in.inputText = std::move(typed);
     return Next::leave;
   }
   if (c == 13) return Next::finish;

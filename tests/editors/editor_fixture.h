@@ -18,6 +18,7 @@ class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
     sim.connectCaller();
+    buildColours(b);
     b.time.callStart = b.clock().secondsSinceMidnight();
     b.time.timeLimitMinutes = 60;
     b.user.effectiveMessageAccess = "AB12";
@@ -59,6 +60,18 @@ class EditorTest : public ::testing::Test {
     int n = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
     return n;
+  }
+
+  // The text as the sysop's load-file command leaves it before it enters the prompt.
+  void load(const std::vector<std::string>& lines) {
+    b.edit.buffer.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) b.edit.buffer.lines[i + 1] = lines[i];
+    b.edit.nextLineIndex = static_cast<int>(lines.size()) + 1;
+  }
+  static std::vector<std::string> numbered(int count) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= count; ++n) lines.push_back("line " + std::to_string(n));
+    return lines;
   }
 
   std::vector<std::string> text() const { return b.edit.buffer.text(); }
