@@ -64,25 +64,20 @@ TEST_F(LineEditorMenu, TheLastLineStopsAt68CharactersInEntryAndInsert) {
   EXPECT_THAT(caller(), HasSubstr(typed.substr(0, 68) + std::string(7, '\a') + "\r\n--- No More Room ---"));
 }
 
+// A reply that goes out by mail shows an empty line before the message answered.
 TEST_F(LineEditorMenu, ReplyContextShownByO) {
   b.files().writeAll("REPLY.TXT", "Original message\r\nsecond line\r\n");
   load({"x"});
   when(prompt, "O");
+  sim.platform.script().whenSeen(SimSide::caller, prompt, [this] {
+    b.edit.replyByMail = true;
+    sim.line().callerTypes("O");
+  });
   when(prompt, "S");
   b.edit.replyContext = "REPLY.TXT";
   lineEditorMenu(b);
-  EXPECT_THAT(caller(), HasSubstr(prompt + "O\r\n\r\nOriginal message\r\nsecond line\r\n\r\n[60 mins] " + prompt));
-}
-
-TEST_F(LineEditorMenu, ReplyByMailShowsAnEmptyLineFirst) {
-  b.files().writeAll("REPLY.TXT", "Original message\r\n");
-  load({"x"});
-  when(prompt, "O");
-  when(prompt, "S");
-  b.edit.replyContext = "REPLY.TXT";
-  b.edit.replyByMail = true;
-  lineEditorMenu(b);
-  EXPECT_THAT(caller(), HasSubstr(prompt + "O\r\n\r\n\r\nOriginal message\r\n"));
+  const std::string shown = "Original message\r\nsecond line\r\n\r\n[60 mins] " + prompt;
+  EXPECT_THAT(caller(), HasSubstr(prompt + "O\r\n\r\n" + shown + "O\r\n\r\n\r\n" + shown + "S"));
 }
 
 TEST_F(LineEditorMenu, WithoutAReplyContextOShowsNothing) {
