@@ -4,6 +4,7 @@
 #include "board/board_exits.h"
 #include "board/letter_case.h"
 #include "menus/main_menu.h"
+#include "messaging/read_mailbox.h"
 #include "platform/dos_error.h"
 #include "startup/config_file.h"
 #include "startup/modem.h"
@@ -120,7 +121,7 @@ void serveCall(Board& b) {
   const CallKind kind = waitForCall(b);
   answerCall(b, kind);
   // The sysop's own session goes straight to the menu (the sysop menu once there is one).
-  if (kind != CallKind::SysopSession) logon(b);
+  if (kind != CallKind::SysopSession) logon(b, readMailbox);
   mainMenu(b);
 }
 

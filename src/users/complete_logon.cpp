@@ -59,7 +59,7 @@ void showOpeningBulletin(Board& b) {
 
 }  // namespace
 
-void completeLogon(Board& b) {
+void completeLogon(Board& b, void (*checkMail)(Board&)) {
   CurrentUser& u = b.user;
   u.logonInProgress = false;
   u.currentUserName = u.currentRecord[userField::userName];
@@ -72,6 +72,7 @@ void completeLogon(Board& b) {
                    u.currentUserName + "!");
   countLogon(b);
   offerStatistics(b);
+  checkMail(b);
   showOpeningBulletin(b);
 }
 

@@ -73,12 +73,13 @@ void updateStatistics(Board& b) {
 
 }  // namespace
 
-void logoffCommand(Board& b) {
+void logoffCommand(Board& b, void (*leaveComments)(Board&)) {
   if (!isSysop(b)) {
     printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Log off - " + colour(b, Colour::brightCyan) +
                      "Leave the System Operator Comments " + colour(b, Colour::brightYellow) + "(N/y/abort)? ");
-    if (askYesNo(b, Answer::no) == Answer::abort) return;
-    // Feedback to the sysop comes with electronic mail.
+    const Answer answer = askYesNo(b, Answer::no);
+    if (answer == Answer::abort) return;
+    if (answer == Answer::yes) leaveComments(b);
   }
   finishLogoff(b);
 }

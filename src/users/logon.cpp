@@ -160,10 +160,10 @@ void greet(Board& b) {
 
 }  // namespace
 
-void logon(Board& b) {
+void logon(Board& b, void (*checkMail)(Board&)) {
   greet(b);
   namePrompt(b);
-  completeLogon(b);
+  completeLogon(b, checkMail);
 }
 
 }  // namespace orva

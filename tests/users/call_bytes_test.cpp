@@ -79,7 +79,8 @@ TEST(CallBytes, MissingOpeningBulletinIsNamedAndTheMenuFollows) {
   std::remove((call.directory() + "/OB").c_str());
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.callerPlainText();
-  EXPECT_THAT(call.callerText(), HasSubstr("Stats (Y/n)? No\r\n\r\nOB not found.\r\n\r\n[60 mins] MAIN MENU: "));
+  EXPECT_THAT(call.callerText(), HasSubstr("Stats (Y/n)? No\r\n\r\nChecking for Email... \r\n\r\nSorry, no Email this time.\r\n"
+                                           "\r\nOB not found.\r\n\r\n[60 mins] MAIN MENU: "));
   EXPECT_THAT(call.callerText(), HasSubstr("MAIN MENU: B\r\n\r\n\"OB\" file not found.\r\n"));
 }
 

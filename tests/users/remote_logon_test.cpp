@@ -45,7 +45,12 @@ TEST(RemoteLogon, CallerAnsweringEachQuestionTheInstantItArrivesLosesNoAnswer) {
       .when("MAIN MENU: ").type("Gy")   // the "y" comes before the question: dropped
       .when("(N/y/abort)? ").type("A")
       .when("MAIN MENU: ").type("G")
-      .when("(N/y/abort)? ").type("Y");
+      .when("(N/y/abort)? ").type("Y")
+      .when("Subj: ").type("\r")
+      .when("Correct (Y/n/abort)? ").type("Y")
+      .when("1  : ").type("Bye.\r")
+      .when("2  : ").type("\r")
+      .when("LINE EDITOR: ").type("S");
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << "\n" << call.callerPlainText();
   const std::string& caller = call.callerPlainText();
