@@ -13,11 +13,12 @@ inline void addAdaAndGrace(SimCall& call) {
   addAccounts(call, {account("Ada Lovelace", hashPassword("SECRET")), account("Grace Hopper", hashPassword("COBOL"))});
 }
 
-// A caller on the line at 20:15 on 12-22-26 logs on with the name line, no colour, no statistics.
-inline void callsIn(SimCall& call, const std::string& nameLine) {
+// A caller on the line at 20:15 on 12-22-26 logs on with the name line, without colour unless the
+// answer says yes, and declines the statistics.
+inline void callsIn(SimCall& call, const std::string& nameLine, const std::string& colour = "N") {
   call.startAt("2026-12-22T20:15:00");
   call.connect("CONNECT 2400")
-      .when(ansiQuestion).type("N")
+      .when(ansiQuestion).type(colour)
       .when("Please enter your name: ").type(nameLine + "\r")
       .when("Display User and System Stats (Y/n)? ").type("N");
 }
