@@ -2,7 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench sanitize clean
+# Our own builds treat warnings as errors; a plain cmake build (a packager's, a sysop's) only shows them.
+CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON
+
+.PHONY: all deps build run test bench sanitize release clean
 
 all: build
 
@@ -10,7 +13,7 @@ deps:
 	@bash scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@$(CONFIGURE) -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Serves a working copy of the starter board on the built-in telnet line (telnet localhost 2323).
@@ -25,9 +28,15 @@ bench: build
 	@for b in $(BUILD)/bench/*; do $$b; done
 
 sanitize: deps
-	@cmake -S . -B build-sanitize -G Ninja -DORVANET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@$(CONFIGURE) -B build-sanitize -DORVANET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
+# The optimised build a sysop gets from cmake -DCMAKE_BUILD_TYPE=Release, in build-release/, tested.
+release: deps
+	@$(CONFIGURE) -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-release -j $(JOBS)
+	@cd build-release && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-release

@@ -32,7 +32,8 @@ class Shell {
   // translation leaves the quoting alone.
   static std::string quoted(const std::string& hostPath);
   void setProgramScreen(ProgramScreen* screen) { screen_ = screen; }
-  static std::string shimDirectory();   // ORVANET_SHIMS, else the repository's shims/
+  // ORVANET_SHIMS, else the installed shims beside the running program, else the repository's shims/.
+  static std::string shimDirectory();
   // DOS command names are case-blind: "dir" or "Copy" runs the shim "DIR" or "COPY" of shimDirectory.
   static std::string matchShimName(const std::string& command, const std::string& shimDirectory);
 

@@ -145,18 +145,26 @@ class Conversation {
   std::size_t from_ = 0;
 };
 
+// The program that runs and the board whose copy it runs in: the build's own and the repository's
+// starter board unless an installed one is tried.
+struct BoardOrigin {
+  std::string program = ORVANET_BINARY;
+  std::filesystem::path starterBoard = std::filesystem::path(ORVANET_SOURCE_DIR) / "starter-board";
+};
+
 // The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
-// unless com1 names another line. prepare may put files into the board's directory before the
-// program starts.
+// unless com1 names another line, with no terminal: standard input is /dev/null and the program has a
+// session of its own, as under a service manager. prepare may put files into the board's directory
+// before the program starts.
 class RunningBoard {
  public:
   explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {},
-                        std::string com1 = {}) {
+                        std::string com1 = {}, const BoardOrigin& origin = {}) {
     static int boards = 0;
     home_ = std::filesystem::temp_directory_path() /
             ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
     std::filesystem::remove_all(home_);
-    std::filesystem::copy(std::filesystem::path(ORVANET_SOURCE_DIR) / "starter-board", home_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(origin.starterBoard, home_, std::filesystem::copy_options::recursive);
     if (prepare) prepare(home_);
     if (com1.empty()) {
       port_ = freePort();
@@ -172,16 +180,18 @@ class RunningBoard {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    char* const argv[] = {const_cast<char*>(ORVANET_BINARY), nullptr};
+    std::string program = origin.program;
+    char* const argv[] = {program.data(), nullptr};
     pid_ = ::fork();
     if (pid_ == 0) {
+      ::setsid();
       const int in = ::open("/dev/null", O_RDONLY);
       const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(in, 0);
       ::dup2(out, 1);
       ::dup2(out, 2);
       if (::chdir(home_.c_str()) != 0) ::_exit(127);
-      ::execve(ORVANET_BINARY, argv, envp.data());
+      ::execve(program.c_str(), argv, envp.data());
       ::_exit(127);
     }
   }
