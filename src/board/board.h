@@ -9,6 +9,7 @@
 #include "board/modem_state.h"
 #include "board/output_state.h"
 #include "board/protocol_table.h"
+#include "board/read_state.h"
 #include "board/status_state.h"
 #include "board/user_file_state.h"
 #include "platform/platform.h"
@@ -43,10 +44,11 @@ struct Board {
   CurrentUser user;
   UserFileState userFile;
   EditState edit;
+  ReadState read;
 
   int currentProtocol = zmodemProtocol;
   int callerLogLimit = 100;
-  int postsLeft = 0;
+  int postsLeft = 0;   // set to postLimit as every call starts
 
   // The line of the configured COM port (a null line for 0).
   Line& line() { return os.line(config.comPort); }

@@ -5,7 +5,7 @@
 #include "board/board.h"
 #include "menus/drop_file.h"
 #include "menus/menu_name.h"
-#include "menus/menu_prompt.h"
+#include "users/menu_prompt.h"
 #include "platform/dos_error.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"

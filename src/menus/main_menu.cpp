@@ -5,14 +5,13 @@
 #include "menus/doors.h"
 #include "menus/information.h"
 #include "menus/main_menu_commands.h"
-#include "menus/menu_prompt.h"
 #include "messaging/read_mailbox.h"
 #include "messaging/send_letter.h"
-#include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 #include "users/logoff.h"
+#include "users/menu_prompt.h"
 #include "users/statistics.h"
 
 namespace orva {
@@ -21,7 +20,8 @@ namespace {
 struct MenuCommand {
   char key;
   char needs;   // privilege digit, or 0
-  void (*run)(Board&);
+  void (*run)(Board&);   // none: the key leads to another menu
+  NextMenu leadsTo = NextMenu::main;
 };
 
 void showMenu(Board& b) { showTextFile(b, "MM" + b.out.ansiSuffix); }
@@ -38,48 +38,49 @@ void readMail(Board& b) {
 
 // Keys whose commands are not built yet are not listed: they answer as unknown keys.
 constexpr MenuCommand commands[] = {
-    {'?', 0, showMenu},      {'\0', 0, showMenu},          {'B', 0, showBulletin},
-    {'C', 0, showCallerLog}, {'D', '4', doorMenu},         {'E', 0, mailToUser},
-    {'F', 0, sendFeedback},  {'G', 0, logOff},             {'K', 0, toggleColour},
-    {'M', 0, readMail},      {'P', 0, changePassword},     {'S', 0, showStatistics},
+    {'?', 0, showMenu},      {'\0', 0, showMenu},          {'A', '1', nullptr, NextMenu::message},
+    {'B', 0, showBulletin},  {'C', 0, showCallerLog},      {'D', '4', doorMenu},
+    {'E', 0, mailToUser},    {'F', 0, sendFeedback},       {'G', 0, logOff},
+    {'K', 0, toggleColour},  {'M', 0, readMail},           {'P', 0, changePassword},
+    {'S', 0, showStatistics},
     {'T', '3', textMenu},    {'U', 0, userSearch},         {'V', 0, showInformation},
     {'Y', 0, showYesterday}, {'!', 0, pageSysop},          {'*', 0, toggleAutoPause},
 };
 
-void dispatch(Board& b, char key) {
+// The menu to go to; main to stay.
+NextMenu dispatch(Board& b, char key) {
   for (const MenuCommand& c : commands) {
     if (c.key != key) continue;
     if (c.needs && b.user.effectiveMessageAccess.find(c.needs) == std::string::npos) {
       accessDenied(b);
-    } else {
+    } else if (c.run) {
       c.run(b);
+    } else {
+      return c.leadsTo;
     }
-    return;
+    return NextMenu::main;
   }
   invalidCommand(b);
+  return NextMenu::main;
 }
 
-void menuCycle(Board& b) {
+NextMenu menuCycle(Board& b) {
   menuPrompt(b, "MAIN MENU: ");
   const std::string key = inputKey(b);
   if (b.in.chatPending) {
     b.in.chatPending = false;
     chat(b);
-    return;
+    return NextMenu::main;
   }
-  dispatch(b, key.empty() ? '\0' : key[0]);
+  return dispatch(b, key.empty() ? '\0' : key[0]);
 }
 
 }  // namespace
 
-void mainMenu(Board& b) {
-  MainMenuScope recoveryPoint(b);
+NextMenu mainMenu(Board& b) {
   for (;;) {
-    try {
-      menuCycle(b);
-    } catch (const MainMenuRecovery&) {
-      // The error trap has said what went wrong; the caller gets the menu again.
-    }
+    const NextMenu next = menuCycle(b);
+    if (next != NextMenu::main) return next;
   }
 }
 

@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "menus/information.h"
 #include "menus/menu_name.h"
-#include "menus/menu_prompt.h"
+#include "users/menu_prompt.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 

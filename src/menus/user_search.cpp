@@ -4,7 +4,7 @@
 #include "board/letter_case.h"
 #include "board/text_fields.h"
 #include "menus/information.h"
-#include "menus/menu_prompt.h"
+#include "users/menu_prompt.h"
 #include "menus/user_search_line.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -4,6 +4,7 @@
 #include "board/board_exits.h"
 #include "board/letter_case.h"
 #include "menus/main_menu.h"
+#include "messaging/message_menu.h"
 #include "messaging/read_mailbox.h"
 #include "platform/dos_error.h"
 #include "startup/config_file.h"
@@ -21,6 +22,27 @@
 namespace orva {
 
 namespace {
+
+// The menus of a call: each returns the one the caller goes to next. An error the trap sends back to
+// the main menu (a bad file name or number) lands here from whichever menu was running.
+[[noreturn]] void runMenus(Board& b) {
+  MainMenuScope recoveryPoint(b);
+  NextMenu next = NextMenu::main;
+  for (;;) {
+    try {
+      switch (next) {
+        case NextMenu::main:
+          next = mainMenu(b);
+          break;
+        case NextMenu::message:
+          next = messageMenu(b);
+          break;
+      }
+    } catch (const MainMenuRecovery&) {
+      next = NextMenu::main;
+    }
+  }
+}
 
 void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + csi + "2J"); }
 
@@ -79,7 +101,7 @@ void startBoard(Board& b) {
   }
   for (;;) {
     try {
-      mainMenu(b);
+      runMenus(b);
     } catch (const SysopMenuJump&) {
       // The prompt it abandoned took its options with it: the menu starts clean.
     }
@@ -122,7 +144,7 @@ void serveCall(Board& b) {
   answerCall(b, kind);
   // The sysop's own session goes straight to the menu (the sysop menu once there is one).
   if (kind != CallKind::SysopSession) logon(b, readMailbox);
-  mainMenu(b);
+  runMenus(b);
 }
 
 int runBoard(Platform& platform, const std::string& commandLine) {

@@ -1,4 +1,4 @@
-#include "menus/menu_prompt.h"
+#include "users/menu_prompt.h"
 
 #include <string>
 

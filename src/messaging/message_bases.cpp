@@ -1,0 +1,51 @@
+#include "messaging/message_bases.h"
+
+#include "board/board.h"
+#include "messaging/message_index.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+char baseLetter(int base) { return static_cast<char>('A' + base - 1); }
+
+int baseOfLetter(const std::string& key) {
+  if (key.size() != 1) return 0;
+  const char c = key[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 1;
+  return 0;
+}
+
+bool baseExists(const Board& b, int base) { return b.config.messageBaseName(base) != "NA"; }
+
+bool mayUseBase(const Board& b, int base) {
+  return base >= 1 && base <= messageBaseCount && baseExists(b, base) &&
+         b.user.effectiveMessageAccess.find(baseLetter(base)) != std::string::npos;
+}
+
+int nextUsableBase(const Board& b, int from, int step) {
+  for (int base = from + step; base >= 1 && base <= messageBaseCount; base += step)
+    if (mayUseBase(b, base)) return base;
+  return 0;
+}
+
+void listBases(Board& b, bool (*listed)(const Board&, int)) {
+  std::string leftName;
+  bool rowOpen = false;
+  for (int base = 1; base <= messageBaseCount; ++base) {
+    if (!listed(b, base)) continue;
+    const std::string& name = b.config.messageBaseName(base);
+    const std::string entry = colour(b, Colour::brightYellow) + "[" + baseLetter(base) + "] " + name;
+    if (!rowOpen) {
+      printText(b, entry);
+      leftName = name;
+    } else {
+      const int gap = 30 - static_cast<int>(leftName.size());
+      printLine(b, std::string(static_cast<std::size_t>(gap > 0 ? gap : 0), ' ') + entry);
+    }
+    rowOpen = !rowOpen;
+  }
+  if (rowOpen) printLine(b, "");
+}
+
+}  // namespace orva

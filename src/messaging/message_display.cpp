@@ -1,0 +1,88 @@
+#include "messaging/message_display.h"
+
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "messaging/message_file.h"
+#include "messaging/read_prompt.h"
+#include "terminal/error_trap.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/hang_up.h"
+
+namespace orva {
+namespace {
+
+// Nothing when the number has no file (pruned, deleted or moved).
+std::optional<std::vector<std::string>> messageLines(Board& b, const std::string& path) {
+  std::vector<std::string> lines;
+  bool present = false;
+  guarded(b, [&] {
+    present = b.files().exists(path);
+    if (present) lines = b.files().readLines(path);
+  });
+  if (!present) return std::nullopt;
+  return lines;
+}
+
+void printTitle(Board& b) {
+  const ReadState& r = b.read;
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + b.config.messageBaseName(r.currentBase) +
+                   " Message #" + numberText(r.currentNumber) + " of" + numberText(r.highNumber) +
+                   colour(b, Colour::brightYellow));
+}
+
+// The header unpaged up to the subject line, the rest paged until the caller aborts or takes the
+// next message.
+void printMessage(Board& b, const std::vector<std::string>& lines) {
+  DisplayState& d = b.display;
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].rfind("From", 0) != 0) printLine(b, lines[at++]);
+  if (at < lines.size()) printLine(b, lines[at++]);
+  d.outputAborted = false;
+  d.nextMessageTaken = false;
+  if (at < lines.size()) printLine(b, lines[at++]);
+  while (at < lines.size() && !d.outputAborted && !d.nextMessageTaken) {
+    printPagedLine(b, lines[at++]);
+    if (d.outputAborted || d.nextMessageTaken) break;
+    printText(b, colour(b, Colour::brightCyan));
+    pagePause(b);
+  }
+}
+
+}  // namespace
+
+ReadStep showMessage(Board& b) {
+  ReadState& r = b.read;
+  r.path = messageFilePath(r.currentBase, r.currentNumber);
+  const std::optional<std::vector<std::string>> lines = messageLines(b, r.path);
+  checkCarrier(b);
+  if (!b.in.carrierUp) endCall(b);
+  std::int16_t& lastRead = b.user.currentLastRead[r.currentBase];
+  if (lastRead < r.currentNumber) lastRead = static_cast<std::int16_t>(r.currentNumber);
+  if (!lines) {
+    if (!r.backwards) return ReadStep::advance;
+    --r.currentNumber;
+    return ReadStep::checkRange;
+  }
+  r.backwards = false;
+  printTitle(b);
+  flushInput(b);
+  DisplayState& d = b.display;
+  d.nextMessageAllowed = true;
+  d.pageLineCount = 4;
+  printMessage(b, *lines);
+  d.nextMessageAllowed = false;
+  const MessageValues values = parseMessageFile(*lines);
+  r.sender = values.sender;
+  r.subject = values.subject;
+  r.reference = values.reference;
+  r.replies = values.replies;
+  if (d.nextMessageTaken && r.referenceMode) return nextMessage(b);
+  if (d.nextMessageTaken || (r.continuous && !d.outputAborted)) return ReadStep::advance;
+  return ReadStep::prompt;
+}
+
+}  // namespace orva

@@ -1,0 +1,123 @@
+#include "messaging/message_menu.h"
+
+#include <string>
+
+#include "board/board.h"
+#include "messaging/message_bases.h"
+#include "messaging/post_message.h"
+#include "messaging/read_messages.h"
+#include "messaging/send_letter.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "users/logoff.h"
+#include "users/menu_prompt.h"
+
+namespace orva {
+namespace {
+
+// What the menu does after a key.
+enum class After { menu, mainMenu };
+
+After read(Board& b) { return readMessages(b) ? After::menu : After::mainMenu; }
+
+void post(Board& b) {
+  if (b.postsLeft < 1) {
+    printLine(b, std::string(lineEnd) + "Post Limit Exceeded for this call.");
+    return;
+  }
+  postMessage(b);
+}
+
+// Only a base the caller may use is taken; anything else asks again.
+void selectMessageBase(Board& b) {
+  for (;;) {
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Select Message Section: ");
+    const std::string key = inputKey(b);
+    if (key.empty() || key == "?") {
+      listBases(b, mayUseBase);
+      continue;
+    }
+    const int base = baseOfLetter(key);
+    if (mayUseBase(b, base)) {
+      b.read.currentBase = base;
+      return;
+    }
+    invalidCommand(b);
+  }
+}
+
+After dispatch(Board& b, const std::string& key) {
+  ReadState& r = b.read;
+  switch (key.empty() ? '\r' : key[0]) {
+    case '?':
+    case '\r':
+      flushInput(b);
+      showTextFile(b, "MBM" + b.out.ansiSuffix);
+      break;
+    case '+':
+    case '-':
+      if (const int base = nextUsableBase(b, r.currentBase, key[0] == '+' ? 1 : -1)) r.currentBase = base;
+      break;
+    case 'A':
+      r.newOnly = r.allBases = true;
+      return read(b);
+    case 'C':
+      r.newOnly = r.continuous = true;
+      b.display.autoPause = 0;
+      return read(b);
+    case 'F':
+    case 'R':
+      return read(b);
+    case 'G':
+      logoffCommand(b, sendFeedback);
+      break;
+    case 'H':
+      showTextFile(b, "MBH");
+      break;
+    case 'M':
+    case 'Q':
+      return After::mainMenu;
+    case 'N':
+      r.newOnly = true;
+      return read(b);
+    case 'P':
+      post(b);
+      break;
+    case 'S':
+      selectMessageBase(b);
+      break;
+    // The transfer menu and the sysop menu join here once they exist; until then the keys do nothing.
+    case 'X':
+    case '^':
+      break;
+    default:
+      invalidCommand(b);
+      break;
+  }
+  return After::menu;
+}
+
+}  // namespace
+
+NextMenu messageMenu(Board& b) {
+  ReadState& r = b.read;
+  for (;;) {
+    r.newOnly = r.allBases = r.continuous = false;
+    if (r.currentBase == 0) r.currentBase = nextUsableBase(b, 0, 1);
+    if (r.currentBase == 0) {
+      accessDenied(b);
+      return NextMenu::main;
+    }
+    menuPrompt(b, b.config.messageBaseName(r.currentBase) + " [" + baseLetter(r.currentBase) + "]: ");
+    const std::string key = inputKey(b);
+    if (b.in.chatPending) {
+      b.in.chatPending = false;
+      chat(b);
+      continue;
+    }
+    if (dispatch(b, key) == After::mainMenu) return NextMenu::main;
+  }
+}
+
+}  // namespace orva
