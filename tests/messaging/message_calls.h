@@ -56,6 +56,26 @@ inline void postFromMenu(SimCall& call, const std::string& subjectKeys, const st
   composeAndSave(call, bodyLine);
 }
 
+// The caller's last-read position in base A, in the record callerLogsOn put into the user file.
+inline void setLastReadA(SimCall& call, int number) {
+  UserRecord record = parseUserRecord(call.file("USERFILE.DAT").bytes());
+  record.lastRead[1] = static_cast<std::int16_t>(number);
+  call.writeFile("USERFILE.DAT", recordBytes(record));
+}
+
+inline int storedLastReadA(const SimCall& call) { return parseUserRecord(call.file("USERFILE.DAT").bytes()).lastRead[1]; }
+
+// Messages first..last of base A.
+inline void writeMessages(SimCall& call, int first, int last) {
+  for (int n = first; n <= last; ++n) writeMessage(call, n);
+}
+
+inline int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 // The caller goes from the main menu to the message menu of base A.
 inline void toMessageMenu(SimCall& call) { call.when("MAIN MENU: ").type("A"); }
 

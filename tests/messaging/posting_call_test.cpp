@@ -127,6 +127,7 @@ TEST(PostingCall, MinutesInTheEditorAreGivenBackOnlyForASavedMessage) {
     int minutesLost;
   };
   for (const Case& c : {Case{"S", 0}, Case{"A", 5}}) {
+    const bool abandoned = c.minutesLost != 0;
     SimCall call{"starter-board"};
     callerLogsOn(call);
     toMessageMenu(call);
@@ -137,6 +138,7 @@ TEST(PostingCall, MinutesInTheEditorAreGivenBackOnlyForASavedMessage) {
     call.when("1  : ").pause(300).type("Slowly typed\r");
     call.when("2  : ").type("\r");
     call.when("LINE EDITOR: ").type(c.editorKey);
+    if (abandoned) call.when("Abort (N/y)? ").type("Y");
     call.when(baseA).type("Q");
     logOff(call);
     call.run();
@@ -146,7 +148,46 @@ TEST(PostingCall, MinutesInTheEditorAreGivenBackOnlyForASavedMessage) {
     const int before = minutesBefore(text, text.find(baseA));
     const int afterEditing = minutesBefore(text, text.rfind(baseA));
     EXPECT_EQ(before - afterEditing, c.minutesLost) << c.editorKey;
-    EXPECT_EQ(messageFile(call, "A", 1).exists(), c.minutesLost == 0) << c.editorKey;
+    EXPECT_EQ(messageFile(call, "A", 1).exists(), !abandoned) << c.editorKey;
+    // An abandoned text leaves the base as it was.
+    EXPECT_EQ(call.file("INDEX.MSB").exists() && call.file("INDEX.MSB").line(1) == " 1 ", !abandoned);
+  }
+}
+
+// A caller who drops while composing leaves nothing behind; one who drops once the text is saved
+// leaves the whole message, with the index and the parent agreeing on it.
+TEST(PostingCall, ADropWhileComposingStoresNothingAndADropWhileSavingLosesNothing) {
+  struct Case {
+    const char* dropAt;
+    bool stored;
+  };
+  for (const Case& c : {Case{"2  : ", false}, Case{"Saving Message... ", true}}) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call);
+    writeIndex(call, {7});
+    writeMessage(call, 7, "Mary Major", "Help");
+    toMessageMenu(call);
+    call.when(baseA).type("F");
+    call.when("Start at Message #: ").type("7\r");
+    call.when(readPrompt).type("R");
+    call.when("Subj: ").type("\r");
+    call.when("Correct (Y/n/abort)? ").type("Y");
+    call.when("1  : ").type("Typed before the drop\r");
+    if (c.stored) call.when("2  : ").type("\r").when("LINE EDITOR: ").type("S");
+    call.when(c.dropAt).dropCarrier();
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << c.dropAt << call.pendingSteps().front() << call.callerPlainText();
+    EXPECT_EQ(call.file("INDEX.MSB").line(1), c.stored ? " 8 " : " 7 ") << c.dropAt;
+    EXPECT_EQ(messageFile(call, "A", 8).exists(), c.stored) << c.dropAt;
+    if (c.stored) {
+      EXPECT_THAT(messageFile(call, "A", 8).bytes(),
+                  ::testing::EndsWith("Typed before the drop\r\n\r\nAda Lovelace from New York, NY - Replies: "));
+      EXPECT_THAT(messageFile(call, "A", 7).bytes(), ::testing::EndsWith("- Replies: #8 "));
+    } else {
+      EXPECT_THAT(messageFile(call, "A", 7).bytes(), ::testing::EndsWith("- Replies: "));
+    }
+    // The call was accounted for as any dropped call.
+    EXPECT_EQ(call.file("CALLER.LOG").line(1).substr(0, 12), "Ada Lovelace");
   }
 }
 

@@ -1,0 +1,281 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "messaging/message_calls.h"
+
+namespace orva {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using namespace testing;   // the call helpers
+
+// "N" at the message menu: the count of new messages, the window they come from, and each one
+// followed by the prompt.
+TEST(ReaderCall, NewMessagesAreCountedInsideTheWindowAndShownFromTheLastRead) {
+  struct Case {
+    int lastRead, high, kept;
+    const char* told;
+    int first;   // the first number shown; 0 for none
+  };
+  const Case cases[] = {
+      {40, 45, 100, "5 NEW General Discussion messages: ", 41},
+      {10, 100, 20, "20 NEW General Discussion messages: ", 81},
+      {44, 45, 100, "1 NEW General Discussion message: ", 45},
+      {45, 45, 100, "No NEW General Discussion messages... ", 0},
+      // A position beyond the base's end (a renumbered base) is set back to the window's low end.
+      {90, 45, 100, "44 NEW General Discussion messages: ", 2},
+  };
+  for (const Case& c : cases) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call);
+    setLastReadA(call, c.lastRead);
+    setConfig(call, "Messages Kept per Base", std::to_string(c.kept));
+    writeIndex(call, {c.high});
+    writeMessages(call, std::max(1, c.high - c.kept + 1), c.high);
+    toMessageMenu(call);
+    call.when(baseA).type("N");
+    if (c.first != 0) call.when(readPrompt).type("Q");
+    else call.when(baseA).type("Q");
+    logOff(call);
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << c.told << call.pendingSteps().front() << call.callerPlainText();
+    const std::string& text = call.callerPlainText();
+    EXPECT_THAT(text, HasSubstr("Checking for NEW General Discussion messages... \r\n\r\n" + std::string(c.told)));
+    if (c.first != 0) {
+      const std::string title = "General Discussion Message # " + std::to_string(c.first) + " of " + std::to_string(c.high);
+      EXPECT_THAT(text, HasSubstr(title + "\r\n\r\nTo  : All\r\nFrom: Mary Major\r\nSubj: Number " +
+                                  std::to_string(c.first) + "\r\n"));
+      EXPECT_EQ(storedLastReadA(call), c.first) << c.told;
+    }
+  }
+}
+
+TEST(ReaderCall, FiveNewOfFortyFiveEachEndAtThePromptAndCountAsRead) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setLastReadA(call, 40);
+  writeIndex(call, {45});
+  writeMessages(call, 36, 45);
+  toMessageMenu(call);
+  call.when(baseA).type("N");
+  for (int n = 41; n <= 45; ++n) call.when(readPrompt).type("N");
+  call.when("End of General Discussion messages.").type("");
+  call.when(baseA).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  EXPECT_EQ(occurrences(text, readPrompt), 5);
+  EXPECT_EQ(occurrences(text, "Next Message"), 5);
+  for (int n = 41; n <= 45; ++n) EXPECT_THAT(text, HasSubstr("Message # " + std::to_string(n) + " of 45"));
+  EXPECT_THAT(text, Not(HasSubstr("Message # 40 of")));
+  EXPECT_EQ(storedLastReadA(call), 45);
+  const UserRecord record = parseUserRecord(call.file("USERFILE.DAT").bytes());
+  EXPECT_EQ(record.fields[userField::readCount], "14");
+  EXPECT_EQ(call.file("STATUS.LOG").line(8), "5");
+}
+
+// Forward reading: "Start at" offers the last-read position; at most four digits count; anything but
+// digits goes back to the message menu.
+TEST(ReaderCall, ForwardReadingStartsAtTheNumberTyped) {
+  struct Case {
+    const char* entry;
+    int high;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"12345\r", 2000, "General Discussion Message # 1234 of 2000"},
+      {"\r", 2000, "General Discussion Message # 1 of 2000"},   // the window's low end, pre-typed
+      {"12a\r", 2000, ""},
+  };
+  for (const Case& c : cases) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call);
+    setConfig(call, "Messages Kept per Base", "2000");
+    writeIndex(call, {c.high});
+    writeMessage(call, 1);
+    writeMessage(call, 1234);
+    toMessageMenu(call);
+    call.when(baseA).type("F");
+    call.when("Start at Message #: ").type(c.entry);
+    if (*c.shows) call.when(readPrompt).type("Q");
+    else call.when(baseA).type("Q");
+    logOff(call);
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << c.entry << call.pendingSteps().front() << call.callerPlainText();
+    const std::string& text = call.callerPlainText();
+    EXPECT_THAT(text, HasSubstr("Forward Message Read Mode\r\n\r\nLow Message # is 1 - High Message # is 2000\r\n"));
+    if (*c.shows) {
+      EXPECT_THAT(text, HasSubstr(c.shows));
+    } else {
+      EXPECT_THAT(text, Not(HasSubstr("Message # 1")));
+    }
+  }
+}
+
+TEST(ReaderCall, ForwardReadingInAnEmptyBaseSaysSo) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  toMessageMenu(call);
+  call.when(baseA).type("R");
+  call.when("No messages.").type("");
+  call.when(baseA).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  EXPECT_THAT(call.callerPlainText(), Not(HasSubstr("Start at")));
+}
+
+// "#" follows the reference while it is inside the window; "N" then goes back to the message left.
+TEST(ReaderCall, TheReferenceIsReadAndNormalReadingResumes) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setConfig(call, "Messages Kept per Base", "19");
+  writeIndex(call, {30});
+  writeMessage(call, 12, "Mary Major", "Question");
+  call.writeFile("MSGS/MBA/MSG00030", storedMessage("John Doe", "Question (Reference is 00012)", "Answer"));
+  writeMessage(call, 29, "John Doe", "No reply");
+  toMessageMenu(call);
+  call.when(baseA).type("F");
+  call.when("Start at Message #: ").type("30\r");
+  call.when(readPrompt).type("#");
+  call.when(readPrompt).type("N");
+  call.when(readPrompt).type("P");
+  call.when(readPrompt).type("#");
+  call.when(readPrompt).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string text = after(call.callerPlainText(), "MESSAGE READ: #");
+  EXPECT_THAT(text, HasSubstr("Read Reference\r\n\r\nGeneral Discussion Message # 12 of 30"));
+  EXPECT_THAT(text, HasSubstr("MESSAGE READ: N\r\n\r\nResuming Normal Read\r\n\r\nGeneral Discussion Message # 30 of 30"));
+  EXPECT_THAT(text, HasSubstr("Previous Message\r\n\r\nGeneral Discussion Message # 29 of 30"));
+  EXPECT_THAT(after(text, "# 29 of 30"), HasSubstr("MESSAGE READ: #\r\n\r\nSorry, the reference message has already been deleted."));
+}
+
+// Deleting is the sender's and the sysop's; for anyone else "D" does nothing.
+TEST(ReaderCall, OnlyTheSenderDeletesAMessage) {
+  struct Case {
+    const char* sender;
+    bool deleted;
+  };
+  for (const Case& c : {Case{"Mary Major", false}, Case{"Ada Lovelace", true}}) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call);
+    writeIndex(call, {1});
+    writeMessage(call, 1, c.sender);
+    toMessageMenu(call);
+    call.when(baseA).type("F");
+    call.when("Start at Message #: ").type("1\r");
+    call.when(readPrompt).type("D");
+    if (c.deleted) call.when("Delete this Message (N/y)? ").type("Y");
+    call.when(readPrompt).type("Q");
+    logOff(call);
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+    const std::string text = after(call.callerPlainText(), "MESSAGE READ: D");
+    EXPECT_EQ(messageFile(call, "A", 1).exists(), !c.deleted) << c.sender;
+    EXPECT_EQ(text.find("Message deleted.") != std::string::npos, c.deleted) << c.sender;
+    if (!c.deleted) {
+      EXPECT_THAT(text, Not(HasSubstr("Delete this")));
+    }
+  }
+}
+
+// "T" on message 12 with replies 13 and 17 shows both, then offers one more reply, which is stored
+// as a reply to 12 whatever the post limit.
+TEST(ReaderCall, AThreadOfTwoRepliesEndsWithTheOfferToAddOne) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setConfig(call, "Posts per Call", "0");
+  writeIndex(call, {17});
+  call.writeFile("MSGS/MBA/MSG00012", storedMessage("Mary Major", "Modems") + "#13 #17 ");
+  call.writeFile("MSGS/MBA/MSG00013", storedMessage("John Doe", "Modems (Reference is 00012)", "First answer"));
+  call.writeFile("MSGS/MBA/MSG00017", storedMessage("Jane Roe", "Modems (Reference is 00012)", "Second answer"));
+  writeMessage(call, 11, "John Doe", "Nothing");
+  toMessageMenu(call);
+  call.when(baseA).type("F");
+  call.when("Start at Message #: ").type("11\r");
+  call.when(readPrompt).type("T");
+  call.when(readPrompt).type("N");
+  call.when(readPrompt).type("T");
+  call.when("Read next message in thread (Y/n)? ").type("Y");
+  call.when("End of thread. Add a reply (N/y)? ").type("Y");
+  call.when("Subj: ").type("\r");
+  call.when("Correct (Y/n/abort)? ").type("Y");
+  composeAndSave(call, "Third answer");
+  call.when(readPrompt).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  // Nothing for a message without replies.
+  EXPECT_THAT(text, HasSubstr("MESSAGE READ: T\r\n\r\n[60 mins] MESSAGE READ: N"));
+  const std::string thread = after(text, "MESSAGE READ: T\r\n\r\nRead thread");
+  EXPECT_THAT(thread, HasSubstr("Read thread - Message # 13\r\n\r\nTo  : All\r\nFrom: John Doe\r\n"));
+  EXPECT_THAT(thread, HasSubstr("First answer\r\n\r\nJohn Doe from Boston, MA - Replies: \r\n"));
+  EXPECT_THAT(after(thread, "(Y/n)? Yes"), HasSubstr("Read thread - Message # 17\r\n"));
+  EXPECT_THAT(after(thread, "Add a reply (N/y)? Yes"), HasSubstr("To  : Mary Major\r\nFrom: Ada Lovelace\r\nSubj: Modems"));
+  EXPECT_EQ(messageFile(call, "A", 18).line(4), "Subj: Modems (Reference is 00012)");
+  EXPECT_THAT(messageFile(call, "A", 12).bytes(), ::testing::EndsWith("- Replies: #13 #17 #18 "));
+}
+
+// "C" turns continuous reading on and page pausing off: the rest scrolls by without a prompt.
+TEST(ReaderCall, ContinuousReadingRunsToTheEndWithoutPrompts) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setLastReadA(call, 0);
+  writeIndex(call, {6});
+  writeMessages(call, 1, 6);
+  toMessageMenu(call);
+  call.when(baseA).type("C");
+  call.when("End of General Discussion messages.").type("");
+  call.when(baseA).type("F");
+  call.when("Start at Message #: ").type("1\r");
+  call.when(readPrompt).type("C");
+  call.when("Continuous read now on.").type("");
+  call.when(readPrompt).type("N");
+  call.when("End of General Discussion messages.").type("");
+  call.when(baseA).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  // The menu's "C" reads every new message without a prompt; at the prompt, "C" and "N" are the
+  // only ones after message 1 of the forward read.
+  EXPECT_EQ(occurrences(text, readPrompt), 2);
+  EXPECT_EQ(occurrences(after(text, "Read Mode"), readPrompt), 2);
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(occurrences(text, "Message # " + std::to_string(n) + " of 6"), 2);
+  EXPECT_EQ(storedLastReadA(call), 6);
+}
+
+// "A" reads every base the caller may use in turn, offering a post at the end of each; bases out of
+// reach are passed without a word.
+TEST(ReaderCall, TheAllBasesScanEndsWithThatsAllOfEm) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setConfig(call, "Default Message Access", "12");
+  setLastReadA(call, 1);
+  writeIndex(call, {2, 0, 5});
+  writeMessages(call, 1, 2);
+  toMessageMenu(call);
+  call.when(baseA).type("A");
+  call.when(readPrompt).type("N");
+  call.when("End of General Discussion messages.").type("");
+  call.when("Post a General Discussion message (N/y/abort)? ").type("N");
+  call.when("No NEW Computers & Tech messages... ").type("");
+  call.when("Post a Computers & Tech message (N/y/abort)? ").type("N");
+  call.when("That's all of em!").type("");
+  call.when("Computers & Tech [B]: ").type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  EXPECT_THAT(text, HasSubstr("1 NEW General Discussion message: "));
+  EXPECT_THAT(text, Not(HasSubstr("Programming")));
+  EXPECT_THAT(text, HasSubstr("That's all of em!\r\n\r\n[60 mins] Computers & Tech [B]: Q"));
+}
+
+}  // namespace
+}  // namespace orva
