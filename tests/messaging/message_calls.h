@@ -76,6 +76,19 @@ inline int occurrences(const std::string& text, const std::string& what) {
   return n;
 }
 
+// "F" at the message menu of base A and the number at "Start at".
+inline void forwardReadFrom(SimCall& call, int number) {
+  call.when(baseA).type("F");
+  call.when("Start at Message #: ").type(std::to_string(number) + "\r");
+}
+
+// The subject offered taken and confirmed, then one line saved: the rest of a reply after "R".
+inline void replyWithOfferedSubject(SimCall& call, const std::string& bodyLine) {
+  call.when("Subj: ").type("\r");
+  call.when("Correct (Y/n/abort)? ").type("Y");
+  composeAndSave(call, bodyLine);
+}
+
 // The caller goes from the main menu to the message menu of base A.
 inline void toMessageMenu(SimCall& call) { call.when("MAIN MENU: ").type("A"); }
 

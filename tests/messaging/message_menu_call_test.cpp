@@ -68,8 +68,7 @@ TEST(MessageMenuCall, TheSysopMovesAMessageToAnotherBase) {
   writeMessage(call, 5, "Mary Major", "Wrong place");
   call.when("Waiting for User").type("\r");
   call.when("MAIN MENU: ").type("A");
-  call.when(baseA).type("F");
-  call.when("Start at Message #: ").type("5\r");
+  forwardReadFrom(call, 5);
   call.when(readPrompt).type("V");
   call.when("Move to which base: ").type("?");
   call.when("Move to which base: ").type("G");

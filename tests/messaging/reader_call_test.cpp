@@ -137,8 +137,7 @@ TEST(ReaderCall, TheReferenceIsReadAndNormalReadingResumes) {
   call.writeFile("MSGS/MBA/MSG00030", storedMessage("John Doe", "Question (Reference is 00012)", "Answer"));
   writeMessage(call, 29, "John Doe", "No reply");
   toMessageMenu(call);
-  call.when(baseA).type("F");
-  call.when("Start at Message #: ").type("30\r");
+  forwardReadFrom(call, 30);
   call.when(readPrompt).type("#");
   call.when(readPrompt).type("N");
   call.when(readPrompt).type("P");
@@ -166,8 +165,7 @@ TEST(ReaderCall, OnlyTheSenderDeletesAMessage) {
     writeIndex(call, {1});
     writeMessage(call, 1, c.sender);
     toMessageMenu(call);
-    call.when(baseA).type("F");
-    call.when("Start at Message #: ").type("1\r");
+    forwardReadFrom(call, 1);
     call.when(readPrompt).type("D");
     if (c.deleted) call.when("Delete this Message (N/y)? ").type("Y");
     call.when(readPrompt).type("Q");
@@ -195,16 +193,13 @@ TEST(ReaderCall, AThreadOfTwoRepliesEndsWithTheOfferToAddOne) {
   call.writeFile("MSGS/MBA/MSG00017", storedMessage("Jane Roe", "Modems (Reference is 00012)", "Second answer"));
   writeMessage(call, 11, "John Doe", "Nothing");
   toMessageMenu(call);
-  call.when(baseA).type("F");
-  call.when("Start at Message #: ").type("11\r");
+  forwardReadFrom(call, 11);
   call.when(readPrompt).type("T");
   call.when(readPrompt).type("N");
   call.when(readPrompt).type("T");
   call.when("Read next message in thread (Y/n)? ").type("Y");
   call.when("End of thread. Add a reply (N/y)? ").type("Y");
-  call.when("Subj: ").type("\r");
-  call.when("Correct (Y/n/abort)? ").type("Y");
-  composeAndSave(call, "Third answer");
+  replyWithOfferedSubject(call, "Third answer");
   call.when(readPrompt).type("Q");
   logOff(call);
   call.run();
@@ -231,8 +226,7 @@ TEST(ReaderCall, ContinuousReadingRunsToTheEndWithoutPrompts) {
   toMessageMenu(call);
   call.when(baseA).type("C");
   call.when("End of General Discussion messages.").type("");
-  call.when(baseA).type("F");
-  call.when("Start at Message #: ").type("1\r");
+  forwardReadFrom(call, 1);
   call.when(readPrompt).type("C");
   call.when("Continuous read now on.").type("");
   call.when(readPrompt).type("N");
