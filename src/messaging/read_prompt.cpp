@@ -48,6 +48,14 @@ ReadStep deleteMessage(Board& b) {
   return ReadStep::prompt;
 }
 
+ReadStep replyByMail(Board& b) {
+  say(b, "Private Reply by Mail");
+  b.edit.replyContext = b.read.path;
+  sendLetter(b, b.read.sender, true, b.read.subject);
+  b.edit.replyContext.clear();
+  return ReadStep::prompt;
+}
+
 ReadStep jumpToNumber(Board& b) {
   const ReadState& r = b.read;
   printText(b, std::string(lineEnd) + "Read Message # (" + std::to_string(r.lowNumber) + "-" +
@@ -97,6 +105,8 @@ ReadStep dispatch(Board& b, const std::string& key) {
       return toggleContinuous(b);
     case 'D':
       return deleteMessage(b);
+    case 'E':
+      return replyByMail(b);
     case 'G':
       logoffCommand(b, sendFeedback);
       return ReadStep::prompt;

@@ -181,6 +181,37 @@ TEST(ReaderCall, OnlyTheSenderDeletesAMessage) {
   }
 }
 
+// "E" answers the sender by letter, offering the message's subject; the base is left as it was.
+TEST(ReaderCall, APrivateReplyGoesToTheSendersMailbox) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  addAccounts(call, {account("Grace Hopper", hashPassword("COBOL"))});
+  writeIndex(call, {4});
+  writeMessage(call, 4, "Grace Hopper", "Compilers (Reference is 00002)");
+  toMessageMenu(call);
+  forwardReadFrom(call, 4);
+  call.when(readPrompt).type("E");
+  call.when("Subj: ").type("\r");
+  call.when("Correct (Y/n/abort)? ").type("Y");
+  call.when("1  : ").type("Between us\r");
+  call.when("2  : ").type("\r");
+  call.when("LINE EDITOR: ").type("O");
+  call.when("LINE EDITOR: ").type("S");
+  call.when(readPrompt).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string text = after(call.callerPlainText(), "MESSAGE READ: E");
+  EXPECT_THAT(text, HasSubstr("Private Reply by Mail"));
+  // "O" in the editor shows the message being answered.
+  EXPECT_THAT(after(text, "LINE EDITOR: O"), HasSubstr("Body of 4"));
+  const SimFile letter = call.file("MAIL\\0002.001");
+  ASSERT_TRUE(letter.exists());
+  EXPECT_THAT(letter.bytes(), HasSubstr("Subj: Compilers\r\n"));
+  EXPECT_THAT(letter.bytes(), HasSubstr("Between us\r\n"));
+  EXPECT_EQ(call.file("INDEX.MSB").line(1), " 4 ");
+}
+
 // "T" on message 12 with replies 13 and 17 shows both, then offers one more reply, which is stored
 // as a reply to 12 whatever the post limit.
 TEST(ReaderCall, AThreadOfTwoRepliesEndsWithTheOfferToAddOne) {
