@@ -11,6 +11,7 @@
 #include "board/protocol_table.h"
 #include "board/read_state.h"
 #include "board/status_state.h"
+#include "board/transfer_state.h"
 #include "board/user_file_state.h"
 #include "platform/platform.h"
 
@@ -45,6 +46,7 @@ struct Board {
   UserFileState userFile;
   EditState edit;
   ReadState read;
+  TransferState transfer;
 
   int currentProtocol = zmodemProtocol;
   int callerLogLimit = 100;

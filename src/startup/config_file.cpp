@@ -5,6 +5,7 @@
 #include "board/letter_case.h"
 #include "board/numeric_value.h"
 #include "board/text_fields.h"
+#include "transfer/catalogue.h"
 
 namespace orva {
 
@@ -115,6 +116,15 @@ int readTexts(BlockParser& p, const Block& block, std::vector<std::string>& text
   return n;
 }
 
+// An upload's six lines go into one catalogue record of 128 bytes, with a CR LF after each.
+void checkRecordFits(const std::vector<FieldDef>& uploadFields) {
+  int total = 0;
+  for (int i = 1; i <= Config::uploadFieldMax; ++i) total += uploadFields[index(i)].maxLength;
+  if (total > transferFieldsMaxLength)
+    throw ConfigError{where(uploadFieldBlock) + ": the maximum lengths add up to " + std::to_string(total) +
+                      " characters; a file record holds at most " + std::to_string(transferFieldsMaxLength) + "."};
+}
+
 // How many labels each labelled block gave: only those are cut and padded.
 struct LabelCounts {
   int userFields = 0, uploadFields = 0, statusLabels = 0;
@@ -165,6 +175,7 @@ ConfigParse parseConfiguration(std::string_view fileText) {
     }
     given.userFields = readFieldDefs(p, userFieldBlock, c.userFieldDefs);
     given.uploadFields = readFieldDefs(p, uploadFieldBlock, c.uploadFieldDefs);
+    checkRecordFits(c.uploadFieldDefs);
     given.statusLabels = readTexts(p, statusLabelBlock, c.statusLabels);
     readTexts(p, accessLevelBlock, c.accessLevelNames);
   } catch (const ConfigError& e) {

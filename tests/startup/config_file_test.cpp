@@ -280,6 +280,10 @@ TEST(ParseConfiguration, NamesTheBlockAndEntryOfAMalformedFile) {
       {"missing block", 6, {}, true, "ORVACFG.DAT: block 7 (access level names): the file ends before this block."},
       {"missing entry", 6, {"3", "a", "b"}, false, "ORVACFG.DAT: block 7 (access level names), entry 3: the file ends before this entry."},
       {"missing number", 4, {"1", "File,1"}, true, "ORVACFG.DAT: block 5 (upload fields), entry 1: the file ends before this entry."},
+      {"a file record too small for the fields", 4,
+       {"6", "Name,1,12", "Size,1,10", "Date,8,8", "By,1,25", "DLs,1,5", "Description,1,57"}, false,
+       "ORVACFG.DAT: block 5 (upload fields): the maximum lengths add up to 117 characters; a file record holds "
+       "at most 116."},
   };
   for (const auto& m : cases) {
     ConfigFile file;
@@ -306,6 +310,12 @@ TEST(ParseConfiguration, RefusesABlockOneOrTwoTooShortForTheEntriesTheBoardReads
   EXPECT_EQ(parseError(""), "ORVACFG.DAT: block 1 (general settings): the file ends before this block.");
   const std::string cut = ConfigFile().text().substr(0, 200);
   EXPECT_NE(parseError(cut).find("ORVACFG.DAT: block 1 (general settings), entry "), std::string::npos);
+}
+
+TEST(ParseConfiguration, AcceptsUploadFieldsThatJustFillAFileRecord) {
+  ConfigFile file;
+  file.blocks[4] = {"6", "Name,1,12", "Size,1,10", "Date,8,8", "By,1,25", "DLs,1,5", "Description,1,56"};
+  EXPECT_EQ(parsed(file.text()).uploadFieldDefs[6].maxLength, 56);
 }
 
 TEST(ParseConfiguration, AcceptsEmptyBlocksAndTheLargestCounts) {

@@ -1,0 +1,112 @@
+#include "transfer/sections.h"
+
+#include "board/board.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+
+namespace orva {
+namespace {
+
+constexpr int lastSection = Config::sectionMax;
+
+// Two entries to a row: the second starts at column 35 whatever the first name's length (a name of
+// 30 characters or more leaves one blank). Returns the indent of what follows an open row, else 0.
+int printSectionColumns(Board& b, Colour c, bool (*listed)(const Board&, int)) {
+  int indent = 0;
+  bool rowOpen = false;
+  for (int k = 1; k <= lastSection; ++k) {
+    if (!listed(b, k)) continue;
+    const std::string& name = sectionName(b, k);
+    printText(b, std::string(static_cast<std::size_t>(indent), ' ') + colour(b, c) + "[" + sectionLetter(k) +
+                     "] " + name);
+    rowOpen = !rowOpen;
+    if (rowOpen) {
+      indent = std::max(30 - static_cast<int>(name.size()), 1);
+    } else {
+      printLine(b, "");
+      indent = 0;
+    }
+  }
+  return indent;
+}
+
+bool inUse(const Board& b, int k) { return sectionInUse(b.config, k); }
+
+}  // namespace
+
+char sectionLetter(int section) { return static_cast<char>(64 + section); }
+
+const std::string& sectionName(const Board& b, int section) {
+  return b.config.transferSections[static_cast<std::size_t>(section)].name;
+}
+
+bool sectionInUse(const Config& config, int section) {
+  if (section < 1 || section > lastSection) return false;
+  const std::string& name = config.transferSections[static_cast<std::size_t>(section)].name;
+  return !name.empty() && name != "NA";
+}
+
+bool sectionAvailable(const Board& b, int section) {
+  return sectionInUse(b.config, section) &&
+         b.user.effectiveTransferAccess.find(sectionLetter(section)) != std::string::npos;
+}
+
+void selectSection(Board& b) {
+  for (;;) {
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Select Transfer Section: ");
+    const std::string key = inputKey(b);
+    if (key.empty() || key == "?") {
+      listAvailableSections(b);
+      continue;
+    }
+    if (key == "!" && b.transfer.allChoiceOffered) {
+      b.transfer.currentSection = 0;
+      b.transfer.allSectionsMode = true;
+      return;
+    }
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z' && sectionAvailable(b, key[0] - 64)) {
+      b.transfer.currentSection = key[0] - 64;
+      return;
+    }
+    invalidCommand(b);
+  }
+}
+
+void listAvailableSections(Board& b) {
+  printLine(b, "");
+  const int indent = printSectionColumns(b, Colour::brightYellow, sectionAvailable);
+  if (b.transfer.allChoiceOffered) {
+    printLine(b, std::string(static_cast<std::size_t>(indent), ' ') + colour(b, Colour::brightCyan) +
+                     "[!] All Transfer Sections");
+  } else if (indent != 0) {
+    printLine(b, "");
+  }
+}
+
+void listAllSections(Board& b) {
+  printLine(b, "");
+  // The row left open is ended by a line of its own, which leaves an empty line behind it.
+  if (printSectionColumns(b, Colour::brightCyan, inUse) != 0) printLine(b, lineEnd);
+}
+
+void nextSection(Board& b) {
+  int& current = b.transfer.currentSection;
+  for (int k = current + 1; k <= lastSection; ++k) {
+    if (sectionAvailable(b, k)) {
+      current = k;
+      return;
+    }
+  }
+}
+
+void previousSection(Board& b) {
+  int& current = b.transfer.currentSection;
+  for (int k = current - 1; k >= 1; --k) {
+    if (sectionAvailable(b, k)) {
+      current = k;
+      return;
+    }
+  }
+}
+
+}  // namespace orva

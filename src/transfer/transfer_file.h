@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include "transfer/catalogue.h"
+
+namespace orva {
+struct Board;
+
+// The catalogue of a section (1 to 26), opened anew by every operation and created empty when
+// missing. A failing file step goes to the error trap; the operation then reports nothing read or
+// false.
+
+std::string transferFilePath(const Board& b, int section);   // directory + "\XFERFILE.DAT"
+// Whole records: the file length divided by 128, rounded down.
+int recordCount(Board& b, int section);
+int nextTransferRecordNumber(Board& b, int section);
+// Nothing for a number below 1 or beyond the last whole record. A scan reads 1, 2, ... until then.
+std::optional<TransferRecord> readTransferRecord(Board& b, int section, int n);
+// Stores record n, extending the file when n is the next number. A record that would not fit into
+// 128 bytes, or a number past the next one, is refused (false) and nothing is written.
+bool writeTransferRecord(Board& b, int section, int n, const TransferRecord& record);
+// lineCount lines of a single blank from the start of record n: every field reads back as " ".
+bool blankTransferRecord(Board& b, int section, int n, int lineCount);
+
+}  // namespace orva
