@@ -58,8 +58,8 @@ void buildColours(Board& b) {
   for (int i = 0; i < 18; ++i) o.colours[i].clear();
   if (o.ansiOn) {
     for (int i = 0; i <= 7; ++i) {
-      o.colours[i] = std::string(csi) + "0;1;" + std::to_string(30 + i) + ";40m";
-      o.colours[10 + i] = std::string(csi) + "0;" + std::to_string(30 + i) + ";40m";
+      o.colours[i] = ansiColour(static_cast<Colour>(i));
+      o.colours[10 + i] = ansiColour(static_cast<Colour>(10 + i));
     }
   }
   o.ansiSuffix = o.ansiOn ? ".ANS" : "";
@@ -76,6 +76,11 @@ void buildColours(Board& b) {
 }
 
 const std::string& colour(const Board& b, Colour c) { return b.out.colours[static_cast<int>(c)]; }
+
+std::string ansiColour(Colour c) {
+  const int n = static_cast<int>(c);
+  return std::string(csi) + (n < 10 ? "0;1;" : "0;") + std::to_string(30 + n % 10) + ";40m";
+}
 
 void buildHeaderLabels(Board& b) {
   const char* const labels[] = {"To  : ", "From: ", "Subj: ", "Date: "};

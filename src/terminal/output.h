@@ -34,6 +34,7 @@ enum class Colour {
 };
 void buildColours(Board& b);
 const std::string& colour(const Board& b, Colour c);   // empty without ANSI
+std::string ansiColour(Colour c);                       // the sequence itself, whatever the caller's setting
 void buildHeaderLabels(Board& b);
 void drawBar(Board& b);
 void drawStatusLine(Board& b);

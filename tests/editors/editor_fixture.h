@@ -33,6 +33,9 @@ class EditorTest : public ::testing::Test {
   void when(const std::string& text, const std::string& keys) {
     sim.platform.script().whenSeen(SimSide::caller, text, [this, keys] { sim.line().callerTypes(keys); });
   }
+  // The caller answers the screen editor question No, which leads to numbered line entry.
+  void declineScreenEditor() { when(screenEditorQuestion, "N"); }
+  static constexpr const char* screenEditorQuestion = "ANSI Screen Editor (N/y)? ";
   // Lines typed at the numbered prompts from line `from` on, each after its own label.
   void typeLines(int from, const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) when(label(from + static_cast<int>(i)), lines[i] + "\r");

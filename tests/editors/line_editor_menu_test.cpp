@@ -157,6 +157,7 @@ TEST_F(LineEditorMenu, PromptColours) {
 // The sysop's F1 at the prompt chats and the prompt returns; in the middle of a line the chat keeps
 // what was typed so far, and the line goes on after it.
 TEST_F(LineEditorMenu, SysopChatAtThePromptAndInTheMiddleOfALine) {
+  declineScreenEditor();
   when(label(1), "half a ");
   sim.platform.script().whenSeen(SimSide::caller, "half a ", [this] { sim.console().pressExtended(keys::F1); });
   sim.platform.script().whenSeen(SimSide::caller, "OnLine: ", [this] { sim.console().pressExtended(keys::F2); });

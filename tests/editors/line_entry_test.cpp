@@ -12,7 +12,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 const std::string banner60 =
     "\r\n60 line input limit. Press (RETURN) alone on a line to end.\r\n"
@@ -21,6 +20,7 @@ const std::string banner60 =
 using LineEntry = EditorTest;
 
 TEST_F(LineEntry, LinesThenSaveKeepTheTextWithTheLabelsAsShown) {
+  declineScreenEditor();
   typeLines(1, {"Hello there,", "second line", ""});
   when("LINE EDITOR: ", "S");
   compose();
@@ -28,12 +28,13 @@ TEST_F(LineEntry, LinesThenSaveKeepTheTextWithTheLabelsAsShown) {
   EXPECT_FALSE(b.display.outputAborted);
   EXPECT_EQ(b.edit.editLineLimit, 60);
   EXPECT_THAT(caller(), HasSubstr(banner60 + "1  : Hello there,\r\n2  : second line\r\n3  : \r\n"));
-  // No question about the screen editor comes first.
-  EXPECT_THAT(caller(), Not(HasSubstr("Screen Editor")));
+  // The screen editor is offered first; No leads straight to line entry.
+  EXPECT_THAT(caller(), ::testing::StartsWith("\r\nANSI Screen Editor (N/y)? No\r\n" + banner60));
   EXPECT_THAT(caller(), HasSubstr("\r\n[60 mins] LINE EDITOR: S"));
 }
 
 TEST_F(LineEntry, ColoursOfTheBannerAndTheLabel) {
+  declineScreenEditor();
   ansi();
   typeLines(1, {"x", ""});
   when("LINE EDITOR: ", "S");
@@ -45,6 +46,7 @@ TEST_F(LineEntry, ColoursOfTheBannerAndTheLabel) {
 }
 
 TEST_F(LineEntry, AnEmptyFirstLineGoesToThePromptAndSavesAnEmptyText) {
+  declineScreenEditor();
   typeLines(1, {""});
   when("LINE EDITOR: ", "S");
   compose();
@@ -63,6 +65,7 @@ class AbortAnswers : public EditorTest, public ::testing::WithParamInterface<Abo
 
 TEST_P(AbortAnswers, OnlyYesThrowsTheTextAway) {
   const AbortCase& c = GetParam();
+  declineScreenEditor();
   typeLines(1, {"keep me", ""});
   when("LINE EDITOR: ", "A");
   when("Abort (N/y)? ", c.answer);
@@ -82,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AbortAnswers,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LineEntry, AbortQuestionInRed) {
+  declineScreenEditor();
   ansi();
   typeLines(1, {""});
   when("LINE EDITOR: ", "A");
@@ -93,6 +97,7 @@ TEST_F(LineEntry, AbortQuestionInRed) {
 
 // A long line wraps: the unfinished word leaves line 1 and starts line 2.
 TEST_F(LineEntry, WordWrapCarriesTheWordToTheNextNumberedLine) {
+  declineScreenEditor();
   const std::string first = std::string(60, 'a') + " wrapping";   // the 69th character is the "g"
   when(label(1), first + " on\r");
   when(label(3), "\r");
@@ -126,6 +131,7 @@ TEST_P(Limits, WarningNoMoreRoomAndContinueAgain) {
                                      else sim.line().callerTypes(keys);
                                    });
   };
+  typeAt(screenEditorQuestion, "N");
   for (int n = 1; n <= c.limit; ++n) typeAt(label(n), lines[static_cast<std::size_t>(n - 1)] + "\r");
   typeAt("LINE EDITOR: ", "C");
   typeAt("LINE EDITOR: ", "S");

@@ -1,6 +1,7 @@
 #pragma once
 // Calls in which Ada Lovelace (record 1) and Grace Hopper (record 2) of the starter board write and
-// read letters; letters are composed in the line editor with one body line and saved.
+// read letters; letters are composed in the line editor (the screen editor declined) with one body
+// line and saved.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ inline void callsIn(SimCall& call, const std::string& nameLine, const std::strin
 inline void writeLetter(SimCall& call, const std::string& subjectKeys, const std::string& body) {
   call.when("Subj: ").type(subjectKeys + "\r");
   call.when("Correct (Y/n/abort)? ").type("Y");
+  call.when("ANSI Screen Editor (N/y)? ").type("N");
   call.when("1  : ").type(body + "\r");
   call.when("2  : ").type("\r");
   call.when("LINE EDITOR: ").type("S");

@@ -121,6 +121,7 @@ TEST(SendLetterCall, NothingIsWrittenForALetterGivenUp) {
   call.when("Correct (Y/n/abort)? ").type("N");
   call.when("Subj: ").type("second thoughts\r");
   call.when("Correct (Y/n/abort)? ").type("Y");
+  call.when("ANSI Screen Editor (N/y)? ").type("N");
   call.when("1  : ").type("Never mind.\r");
   call.when("2  : ").type("\r");
   call.when("LINE EDITOR: ").type("A");
@@ -190,6 +191,7 @@ TEST(SendLetterCall, ADropWhileComposingLeavesNoLetter) {
   call.when("MAIN MENU: ").type("F");
   call.when("Subj: ").type("\r");
   call.when("Correct (Y/n/abort)? ").type("Y");
+  call.when("ANSI Screen Editor (N/y)? ").type("N");
   call.when("1  : ").type("Half a tho");
   call.after(600).dropCarrier();
   call.run();

@@ -48,6 +48,7 @@ TEST(RemoteLogon, CallerAnsweringEachQuestionTheInstantItArrivesLosesNoAnswer) {
       .when("(N/y/abort)? ").type("Y")
       .when("Subj: ").type("\r")
       .when("Correct (Y/n/abort)? ").type("Y")
+      .when("ANSI Screen Editor (N/y)? ").type("N")
       .when("1  : ").type("Bye.\r")
       .when("2  : ").type("\r")
       .when("LINE EDITOR: ").type("S");

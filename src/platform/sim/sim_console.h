@@ -20,6 +20,8 @@ class SimConsole : public Console {
   void beep() override { ++beeps_; }
   ScreenGrid& screen() override { return screen_; }
   const ScreenGrid& screen() const { return screen_; }
+  void showCursor(bool visible) override { cursorVisible_ = visible; }
+  bool cursorVisible() const { return cursorVisible_; }
 
   // The sysop types: ordinary key bytes, or an extended key (0, then its scan code, as keys.h).
   void press(std::string_view keyBytes);
@@ -39,6 +41,7 @@ class SimConsole : public Console {
   std::string written_;
   PlainText plain_;
   int beeps_ = 0;
+  bool cursorVisible_ = false;
 };
 
 }  // namespace orva
