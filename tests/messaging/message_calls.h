@@ -40,8 +40,10 @@ inline SimFile messageFile(const SimCall& call, const std::string& base, int num
   return call.file(name);
 }
 
-// One body line, the empty line that ends entry, then "S" at the editor's prompt.
+// The screen editor declined, one body line, the empty line that ends entry, then "S" at the editor's
+// prompt.
 inline void composeAndSave(SimCall& call, const std::string& bodyLine) {
+  call.when("ANSI Screen Editor (N/y)? ").type("N");
   call.when("1  : ").type(bodyLine + "\r");
   call.when("2  : ").type("\r");
   call.when("LINE EDITOR: ").type("S");

@@ -32,10 +32,11 @@ bool logOn(std::unique_ptr<Caller>& line, std::unique_ptr<Conversation>& call, i
   return false;
 }
 
-// From "Subj: " on: the subject keys, the confirmation, one body line and "S" in the line editor.
+// From "Subj: " on: the subject keys, the confirmation, the line editor chosen, one body line and "S".
 bool compose(Conversation& call, const std::string& subjectKeys, const std::string& body) {
   return call.answer("Subj: ", subjectKeys + "\r") && call.answer("Correct (Y/n/abort)? ", "Y") &&
-         call.answer("1  : ", body + "\r") && call.answer("2  : ", "\r") && call.answer("LINE EDITOR: ", "S");
+         call.answer("ANSI Screen Editor (N/y)? ", "N") && call.answer("1  : ", body + "\r") &&
+         call.answer("2  : ", "\r") && call.answer("LINE EDITOR: ", "S");
 }
 
 bool logOff(Caller& caller, Conversation& call) {

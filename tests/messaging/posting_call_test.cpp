@@ -127,6 +127,7 @@ TEST(PostingCall, MinutesInTheEditorAreGivenBackOnlyForASavedMessage) {
     call.when("To  : ").type("\r");
     call.when("Subj: ").type("\r");
     call.when("Correct (Y/n/abort)? ").type("Y");
+    call.when("ANSI Screen Editor (N/y)? ").type("N");
     call.when("1  : ").pause(300).type("Slowly typed\r");
     call.when("2  : ").type("\r");
     call.when("LINE EDITOR: ").type(c.editorKey);
@@ -163,6 +164,7 @@ TEST(PostingCall, ADropWhileComposingStoresNothingAndADropWhileSavingLosesNothin
     call.when(readPrompt).type("R");
     call.when("Subj: ").type("\r");
     call.when("Correct (Y/n/abort)? ").type("Y");
+    call.when("ANSI Screen Editor (N/y)? ").type("N");
     call.when("1  : ").type("Typed before the drop\r");
     if (c.stored) call.when("2  : ").type("\r").when("LINE EDITOR: ").type("S");
     call.when(c.dropAt).dropCarrier();

@@ -193,6 +193,7 @@ TEST(ReaderCall, APrivateReplyGoesToTheSendersMailbox) {
   call.when(readPrompt).type("E");
   call.when("Subj: ").type("\r");
   call.when("Correct (Y/n/abort)? ").type("Y");
+  call.when("ANSI Screen Editor (N/y)? ").type("N");
   call.when("1  : ").type("Between us\r");
   call.when("2  : ").type("\r");
   call.when("LINE EDITOR: ").type("O");
