@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""A caller on the telnet line whose terminal is the pyte emulator: an 80 x 25 ANSI screen.
+
+Usage: pyte_caller.py PORT DUMP_PREFIX PROMPT KEYS [PROMPT KEYS ...]
+
+Each step waits for its prompt in what the board sent after the prompt of the step before, writes
+the terminal's screen as it stands to DUMP_PREFIX + the step's number (1, 2, ...: 25 rows of 80
+characters, latin-1), then types the keys, again until the board answers, as a prompt drops keys
+that come before it listens. After the last step the board is to hang up. Exit status 0 when every
+step was reached and the board hung up; else 1, with what was received on standard error.
+"""
+import select
+import socket
+import sys
+import time
+
+import pyte
+
+PATIENCE = 30.0
+RETYPE_AFTER = 6.0
+IAC, SB, SE = 255, 250, 240
+
+
+class Telnet:
+    """Takes the board's negotiation out of the bytes; the caller agrees to nothing."""
+
+    def __init__(self):
+        self.state = "data"
+
+    def data(self, chunk):
+        out = bytearray()
+        for byte in chunk:
+            if self.state == "data":
+                if byte == IAC:
+                    self.state = "iac"
+                else:
+                    out.append(byte)
+            elif self.state == "iac":
+                if byte == IAC:
+                    out.append(byte)
+                    self.state = "data"
+                elif byte == SB:
+                    self.state = "sub"
+                elif 251 <= byte <= 254:
+                    self.state = "option"
+                else:
+                    self.state = "data"
+            elif self.state == "option":
+                self.state = "data"
+            elif self.state == "sub":
+                if byte == IAC:
+                    self.state = "subiac"
+            elif self.state == "subiac":
+                self.state = "data" if byte == SE else "sub"
+        return bytes(out)
+
+
+class Caller:
+    def __init__(self, port):
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            try:
+                self.sock = socket.create_connection(("127.0.0.1", port))
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.05)
+        self.telnet = Telnet()
+        self.received = b""
+        self.closed = False
+        self.screen = pyte.Screen(80, 25)
+        self.stream = pyte.Stream(self.screen)
+
+    def read_some(self, deadline):
+        left = deadline - time.monotonic()
+        if left <= 0 or self.closed:
+            return False
+        ready, _, _ = select.select([self.sock], [], [], left)
+        if not ready:
+            return False
+        chunk = self.sock.recv(4096)
+        if not chunk:
+            self.closed = True
+            return False
+        text = self.telnet.data(chunk)
+        self.received += text
+        self.stream.feed(text.decode("latin-1"))
+        return True
+
+    def wait_for(self, text, start):
+        deadline = time.monotonic() + PATIENCE
+        while self.received.find(text, start) < 0:
+            if not self.read_some(deadline):
+                return -1
+        return self.received.find(text, start)
+
+    def type_until_answered(self, keys):
+        for _ in range(10):
+            before = len(self.received)
+            self.sock.sendall(keys)
+            deadline = time.monotonic() + RETYPE_AFTER
+            while len(self.received.rstrip(b"\a")) <= before and self.read_some(deadline):
+                pass
+            if len(self.received.rstrip(b"\a")) > before:
+                return True
+        return False
+
+    def dump(self, path):
+        with open(path, "w", encoding="latin-1") as f:
+            f.write("\n".join(self.screen.display) + "\n")
+
+
+def main(argv):
+    port, prefix, steps = int(argv[1]), argv[2], argv[3:]
+    caller = Caller(port)
+    start = 0
+    for number, at in enumerate(range(0, len(steps), 2), start=1):
+        prompt = steps[at].encode("latin-1")
+        keys = steps[at + 1].encode("latin-1")
+        found = caller.wait_for(prompt, start)
+        if found < 0:
+            sys.stderr.write("step %d: never saw %r\n" % (number, prompt))
+            break
+        start = found + len(prompt)
+        caller.dump(prefix + str(number))
+        if not caller.type_until_answered(keys):
+            sys.stderr.write("step %d: no answer to %r\n" % (number, keys))
+            break
+    else:
+        deadline = time.monotonic() + PATIENCE
+        while not caller.closed and caller.read_some(deadline):
+            pass
+        if caller.closed:
+            return 0
+        sys.stderr.write("the board did not hang up\n")
+    sys.stderr.write(caller.received.decode("latin-1"))
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
