@@ -1,0 +1,53 @@
+#include <string>
+
+#include "board/board.h"
+#include "sysop/user_editor.h"
+#include "sysop/user_field_input.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "users/user_file.h"
+
+namespace orva {
+namespace {
+
+std::string addDefault(Board& b, int field) {
+  switch (field) {
+    case userField::messageAccess: return b.config.defaultMessageAccess;
+    case userField::transferAccess: return b.config.defaultTransferAccess;
+    case userField::lastCallDate:
+      updateDateTime(b);
+      return b.time.todayText;
+    default: return field >= userField::callCount ? "0" : "";
+  }
+}
+
+}  // namespace
+
+void addUserRecord(Board& b, UserEditor& editor) {
+  for (;;) {
+    editor.selected = nextUserRecordNumber(b);
+    editor.shown = {};
+    editor.onFile = false;
+    printLine(b, std::string(lineEnd) + "Adding user to system userfile #" + numberText(editor.selected) + lineEnd);
+    UserRecord record;
+    for (int i = 1; i <= userTextLines; ++i) {
+      FieldReply reply = askUserField(b, i, addDefault(b, i), FieldMode::adding);
+      // An empty answer cancels the addition; so does Ctrl-C, which has no early end here.
+      if (reply.kind != FieldReply::Kind::answered) return;
+      record.fields[static_cast<std::size_t>(i)] = std::move(reply.text);
+    }
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Correct (Y/n/abort)? ");
+    const Answer answer = askYesNo(b, Answer::yes);
+    if (answer == Answer::no) continue;
+    if (answer == Answer::abort) return;
+    printText(b, std::string(lineEnd) + "Adding " + record.fields[userField::userName] + " to userfiles... ");
+    if (writeUserRecord(b, editor.selected, record)) {
+      printLine(b, "");
+      requestUserFileSort(b);
+    }
+    return;
+  }
+}
+
+}  // namespace orva
