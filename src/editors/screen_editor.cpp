@@ -3,13 +3,11 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/board_exits.h"
 #include "editors/screen_keys.h"
 #include "editors/screen_page.h"
 #include "editors/screen_row_edits.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
-#include "terminal/key_poll.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -42,15 +40,10 @@ class ScreenEditor {
     b_.display.outputAborted = false;
     showPage(b_, page_);
     paint(b_, Colour::brightWhite);
-    noteKeyTime();
+    updateElapsed(b_);
+    b_.in.lastKeySeconds = b_.time.elapsedSeconds;
     for (;;) {
-      checkLine(b_);
-      const EditorKey key = takeEditorKey(b_);
-      if (key.action == EditorAction::none) {
-        waitForKeyOrTick(b_);
-        continue;
-      }
-      noteKeyTime();
+      const EditorKey key = waitForEditorKey(b_);
       if (key.action != EditorAction::menu) {
         edit(key);
         continue;
@@ -64,11 +57,6 @@ class ScreenEditor {
   }
 
  private:
-  void noteKeyTime() {
-    updateElapsed(b_);
-    b_.in.lastKeySeconds = b_.time.elapsedSeconds;
-  }
-
   int row() { return cursorRow(b_); }
   int column() { return cursorColumn(b_); }
 
@@ -166,23 +154,13 @@ class ScreenEditor {
     paint(b_, Colour::brightWhite);
   }
 
-  // A key of the menu: a character, upper-cased; a cursor key or ESC gives 0. The line is watched
-  // as while editing: a caller lost here ends the call, and the text is not stored (the page on the
-  // screen has not been taken in, so a text stored now would be cut without a word).
+  // A key of the menu: a character, upper-cased; a cursor key or ESC gives 0. A caller lost here
+  // ends the call as while editing, and nothing is stored: the page on the screen has not been
+  // taken in, so a text stored now would be cut without a word.
   char menuKey() {
-    for (;;) {
-      checkLine(b_);
-      checkCarrier(b_);
-      if (!b_.in.carrierUp) throw HangUp{};
-      const EditorKey key = takeEditorKey(b_);
-      if (key.action == EditorAction::none) {
-        waitForKeyOrTick(b_);
-        continue;
-      }
-      noteKeyTime();
-      if (key.action != EditorAction::character) return 0;
-      return key.ch >= 'a' && key.ch <= 'z' ? static_cast<char>(key.ch - 'a' + 'A') : static_cast<char>(key.ch);
-    }
+    const EditorKey key = waitForEditorKey(b_);
+    if (key.action != EditorAction::character) return 0;
+    return key.ch >= 'a' && key.ch <= 'z' ? static_cast<char>(key.ch - 'a' + 'A') : static_cast<char>(key.ch);
   }
 
   Leave escMenu() {

@@ -4,6 +4,8 @@
 
 #include "board/board.h"
 #include "platform/keys.h"
+#include "terminal/call_clock.h"
+#include "terminal/input.h"
 #include "terminal/key_poll.h"
 
 namespace orva {
@@ -120,6 +122,19 @@ EditorKey takeEditorKey(Board& b) {
   if (key.extended) return fromScanCode(key.scan);
   if (key.fromCaller && key.code == escape && !b.out.localOnly) return readSequence(b);
   return fromCode(key.code);
+}
+
+EditorKey waitForEditorKey(Board& b) {
+  for (;;) {
+    checkLine(b);
+    const EditorKey key = takeEditorKey(b);
+    if (key.action != EditorAction::none) {
+      updateElapsed(b);
+      b.in.lastKeySeconds = b.time.elapsedSeconds;
+      return key;
+    }
+    waitForKeyOrTick(b);
+  }
 }
 
 }  // namespace orva

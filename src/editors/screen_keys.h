@@ -22,5 +22,7 @@ struct EditorKey {
 // is a cursor key when its sequence follows within a tenth of a second, byte by byte; else the ESC
 // alone opens the menu.
 EditorKey takeEditorKey(Board& b);
+// Waits for the next key, watching the line as every input does (clock, carrier, idle time-out).
+EditorKey waitForEditorKey(Board& b);
 
 }  // namespace orva

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/screen_keys.h"
 #include "terminal/caller_output.h"
-#include "terminal/input.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -112,7 +112,8 @@ void showEditorHelp(Board& b) {
   printLine(b, std::string("Word Wrap does not insert text on next line, it overwrites it.") + lineEnd);
   paint(b, Colour::brightRed);
   printText(b, "PRESS [ENTER] TO RESUME EDITING.");
-  inputKey(b);
+  // Any key, a cursor key too: read whole, none of its sequence is left to be typed into the page.
+  waitForEditorKey(b);
   paint(b, Colour::brightWhite);
 }
 

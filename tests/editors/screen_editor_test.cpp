@@ -190,7 +190,7 @@ TEST_F(ScreenEditor, AbortThrowsTheTextAwayAndTheNextTextStartsEmpty) {
 }
 
 // Any other key at the menu beeps and asks again, a cursor key too; C and H go back to the place
-// where the cursor stood.
+// where the cursor stood. A cursor key ends the help and leaves nothing of its sequence behind.
 TEST_F(ScreenEditor, MenuContinueHelpAndOtherKeys) {
   accept("abc\x1b");
   when(menu, "x");
@@ -198,7 +198,7 @@ TEST_F(ScreenEditor, MenuContinueHelpAndOtherKeys) {
   when(menu, "c");
   when("C", "d\x1b");
   when(menu, "H");
-  when("PRESS [ENTER] TO RESUME EDITING.", "\r");
+  when("PRESS [ENTER] TO RESUME EDITING.", "\x1b[A");   // any key, read whole
   when("Analytical engines", "e\x1b");
   atMenu("S");
   compose();
@@ -226,6 +226,7 @@ TEST_P(CarrierLoss, EndsTheCallAndHandsBackNoText) {
   when(GetParam().atMenu ? menu : "page two", "");
   sim.platform.script().whenSeen(SimSide::caller, "", [this] { sim.line().dropCarrier(); });
   compose(true);
+  EXPECT_THAT(sim.console().plainText(), HasSubstr("LOST CARRIER"));
   EXPECT_FALSE(sim.console().cursorVisible());
 }
 
