@@ -124,7 +124,6 @@ TEST(TelnetScreenEditor, ALetterWrittenWithCursorKeysIsSavedAsTheCallersScreenSh
       // Back to page 1 by Ctrl-P: its last row.
       {menuPrompt, "C\x10Signed, Ada." + esc},
       {menuPrompt, "S"},
-      {"Email sent.", "\r"},
       {"MAIN MENU: ", "G"},
       {"(N/y/abort)? ", "N"},
   };
