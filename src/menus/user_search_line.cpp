@@ -1,6 +1,7 @@
 #include "menus/user_search_line.h"
 
 #include "board/letter_case.h"
+#include "board/text_columns.h"
 
 namespace orva {
 namespace {
@@ -8,10 +9,6 @@ namespace {
 std::string leftIn(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
-}
-
-std::string rightIn(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 }  // namespace
@@ -25,8 +22,8 @@ std::string userSearchText(const UserRecord& record) {
 std::string userSearchLine(const UserRecord& record) {
   const auto& f = record.fields;
   return leftIn(f[userField::userName], 20) + leftIn(f[userField::city].substr(0, 15) + "/" + f[userField::state], 18) +
-         rightIn(f[userField::lastCallDate], 10) + rightIn(f[userField::callCount], 8) +
-         rightIn(f[userField::postCount], 8) + rightIn(f[userField::readCount], 8);
+         rightAligned(f[userField::lastCallDate], 10) + rightAligned(f[userField::callCount], 8) +
+         rightAligned(f[userField::postCount], 8) + rightAligned(f[userField::readCount], 8);
 }
 
 }  // namespace orva

@@ -10,11 +10,6 @@ auto fieldsOf(Record& r) {
   return std::array{&r.fileName, &r.fileSize, &r.uploadDate, &r.uploaderName, &r.downloadCount, &r.description};
 }
 
-// Part of a text as BASIC's MID$ takes it: what there is of it, from a 1-based position.
-std::string_view mid(std::string_view text, std::size_t from, std::size_t length) {
-  return from > text.size() ? std::string_view() : text.substr(from - 1, length);
-}
-
 }  // namespace
 
 std::optional<std::string> formatTransferRecord(const TransferRecord& record) {
@@ -39,10 +34,6 @@ TransferRecord parseTransferRecord(std::string_view bytes) {
     if (at < bytes.size() && bytes[at] == '\n') ++at;
   }
   return r;
-}
-
-std::string dateToNumber(std::string_view date) {
-  return std::string(mid(date, 7, 2)) + std::string(mid(date, 1, 2)) + std::string(mid(date, 4, 2));
 }
 
 }  // namespace orva

@@ -28,8 +28,4 @@ std::optional<std::string> formatTransferRecord(const TransferRecord& record);
 // bytes do not hold read as empty texts, and nothing behind the sixth line is looked at.
 TransferRecord parseTransferRecord(std::string_view bytes);
 
-// MM-DD-YY as YYMMDD, the form dates are compared in; of a text that is no date, what parts it has
-// (the " " of a deleted record gives " ", whose value is 0).
-std::string dateToNumber(std::string_view date);
-
 }  // namespace orva

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/text_columns.h"
+
 namespace orva {
 namespace {
 
@@ -11,17 +13,12 @@ std::string leftInColumns(const std::string& text, std::size_t width) {
   return cell;
 }
 
-// Right-aligned; a text longer than the columns is written whole rather than cut.
-std::string rightInColumns(const std::string& text, std::size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
 }  // namespace
 
 std::string formatCallerLogLine(const CallerLogEntry& e) {
   return leftInColumns(e.name, 20) + leftInColumns(e.city.substr(0, 16) + ", " + e.state, 20) + e.logonTime +
-         "/" + e.logoffTime + "  " + e.date + " " + rightInColumns(e.speed, 5) + "  " +
-         rightInColumns(std::to_string(e.minutes), 3);
+         "/" + e.logoffTime + "  " + e.date + " " + rightAligned(e.speed, 5) + "  " +
+         rightAligned(std::to_string(e.minutes), 3);
 }
 
 std::string rewriteCallerLog(const std::string& newLine, const std::vector<std::string>& oldLines, int keptLines) {

@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/date_number.h"
 #include "board/numeric_value.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -10,12 +11,6 @@
 
 namespace orva {
 namespace {
-
-// MM-DD-YY as the number YYMMDD, so that dates compare in order (within one century).
-int dateNumber(const std::string& date) {
-  auto part = [&](std::size_t at) { return date.size() > at ? date.substr(at, 2) : std::string(); };
-  return wholeValue(part(6) + part(0) + part(3));
-}
 
 void countLogon(Board& b) {
   StatusState& s = b.stats;
@@ -48,8 +43,8 @@ void showOpeningBulletin(Board& b) {
     return;
   }
   std::string firstLine = lines.empty() ? std::string() : lines.front();
-  int bulletinDate = dateNumber(firstLine.size() > 25 ? firstLine.substr(25, 8) : std::string());
-  int previousCall = dateNumber(b.user.currentRecord[userField::lastCallDate]);
+  int bulletinDate = wholeValue(dateToNumber(firstLine.size() > 25 ? firstLine.substr(25, 8) : std::string()));
+  int previousCall = wholeValue(dateToNumber(b.user.currentRecord[userField::lastCallDate]));
   if (bulletinDate >= previousCall || b.user.currentRecord[userField::callCount] == "1") {
     printText(b, std::string(doubleLineEnd) + std::string(8, ' ') + colour(b, Colour::brightCyan) + "Opening Bulletin");
     showAbortHint(b);

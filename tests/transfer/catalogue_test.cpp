@@ -77,12 +77,5 @@ TEST(TransferRecordFormat, ReadsDeletedRecordsFillerAndShortRecords) {
   EXPECT_FALSE(parseTransferRecord(cases[2].bytes).deleted());
 }
 
-TEST(DateToNumber, TurnsMonthDayYearIntoYearMonthDay) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"04-02-94", "940402"}, {"12-31-99", "991231"}, {"01-01-00", "000101"}, {" ", " "}, {"", ""},
-  };
-  for (const auto& [date, number] : cases) EXPECT_EQ(dateToNumber(date), number) << date;
-}
-
 }  // namespace
 }  // namespace orva
