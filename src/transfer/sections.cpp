@@ -37,7 +37,8 @@ bool inUse(const Board& b, int k) { return sectionInUse(b.config, k); }
 char sectionLetter(int section) { return static_cast<char>(64 + section); }
 
 const std::string& sectionName(const Board& b, int section) {
-  return b.config.transferSections[static_cast<std::size_t>(section)].name;
+  static const std::string all = "All";
+  return section == 0 ? all : b.config.transferSections[static_cast<std::size_t>(section)].name;
 }
 
 bool sectionInUse(const Config& config, int section) {

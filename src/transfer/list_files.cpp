@@ -1,0 +1,97 @@
+#include "transfer/list_files.h"
+
+#include "board/board.h"
+#include "board/date_number.h"
+#include "board/letter_case.h"
+#include "board/numeric_value.h"
+#include "board/text_columns.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "transfer/sections.h"
+#include "transfer/transfer_file.h"
+
+namespace orva {
+namespace {
+
+void printSectionHeader(Board& b) {
+  TransferState& t = b.transfer;
+  b.display.pageLineCount += 5;
+  const char* title = t.newFilesMode ? "New Download Directory"
+                      : t.searchMode ? "Search Download Directory"
+                                     : "Download Directory";
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + title + " - " +
+                   sectionName(b, t.currentSection) + " Files -" + " Section" + " " +
+                   sectionLetter(t.currentSection));
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightGreen) +
+                   "#   Filename       Bytes  UL Date  DLs Description");
+  printLine(b, colour(b, Colour::green) + dividerLine(b, 78) + colour(b, Colour::brightCyan));
+  t.headerShown = true;
+}
+
+bool inDateRange(const TransferState& t, const TransferRecord& r) {
+  return !t.newFilesMode || numericValue(dateToNumber(r.uploadDate)) >= t.searchDate;
+}
+
+// The line as it is listed, or nothing when the search does not find its text in it.
+std::optional<std::string> listedLine(Board& b, int number, const TransferRecord& r) {
+  const TransferState& t = b.transfer;
+  std::string line = upperCased(listingLine(number, r));
+  if (!t.searchMode) return line;
+  const std::size_t at = line.find(t.searchText);
+  if (at == std::string::npos) return std::nullopt;
+  line.insert(at + t.searchText.size(), colour(b, Colour::brightCyan));
+  line.insert(at, colour(b, Colour::brightYellow));
+  return line;
+}
+
+// One section's records; false when the caller aborted.
+bool listSection(Board& b) {
+  TransferState& t = b.transfer;
+  DisplayState& d = b.display;
+  std::optional<TransferRecord> record = readTransferRecord(b, t.currentSection, 1);
+  checkAbortKeys(b);
+  for (int n = 1; record && !d.outputAborted; record = readTransferRecord(b, t.currentSection, ++n)) {
+    if (inDateRange(t, *record) && !record->deleted()) {
+      checkAbortKeys(b);
+      if (d.outputAborted) return false;
+      if (const std::optional<std::string> line = listedLine(b, n, *record)) {
+        if (!t.headerShown) printSectionHeader(b);
+        ++t.listedCount;
+        printLine(b, *line);
+        pagePause(b);
+        if (d.outputAborted) return false;
+      }
+    }
+    checkAbortKeys(b);
+  }
+  pagePause(b);
+  return !d.outputAborted;
+}
+
+// From the current section on, the next one the caller may list; false past Z.
+bool stepToAvailableSection(Board& b) {
+  TransferState& t = b.transfer;
+  t.headerShown = false;
+  do {
+    ++t.currentSection;
+  } while (t.currentSection <= Config::sectionMax && !sectionAvailable(b, t.currentSection));
+  return t.currentSection <= Config::sectionMax;
+}
+
+}  // namespace
+
+std::string listingLine(int number, const TransferRecord& r) {
+  return filledTo(std::to_string(number), 4) + filledTo(r.fileName, 13) + rightAligned(r.fileSize, 7) +
+         rightAligned(r.uploadDate, 10) + rightAligned(r.downloadCount, 4) + " " + r.description;
+}
+
+void listFiles(Board& b) {
+  TransferState& t = b.transfer;
+  if (t.currentSection == 0 || (listSection(b) && t.allSectionsMode)) {
+    while (stepToAvailableSection(b) && listSection(b) && t.allSectionsMode) {
+    }
+  }
+  if (t.allSectionsMode) t.currentSection = 0;
+}
+
+}  // namespace orva

@@ -1,0 +1,125 @@
+#include "transfer/transfer_menu.h"
+
+#include <optional>
+#include <string>
+
+#include "board/board.h"
+#include "messaging/send_letter.h"
+#include "terminal/input.h"
+#include "terminal/output.h"
+#include "terminal/text_display.h"
+#include "transfer/sections.h"
+#include "transfer/transfer_commands.h"
+#include "users/logoff.h"
+#include "users/menu_prompt.h"
+
+namespace orva {
+namespace {
+
+// What the menu does after a key: start the cycle again, only prompt again, or leave for a menu.
+struct After {
+  enum { cycle, prompt, leave } what = cycle;
+  NextMenu menu = NextMenu::main;
+};
+constexpr After promptAgain{After::prompt};
+constexpr After leaveFor(NextMenu menu) { return {After::leave, menu}; }
+
+bool hasPrivilege(const Board& b, char digit) {
+  return b.user.effectiveMessageAccess.find(digit) != std::string::npos;
+}
+
+// Steps 1 and 2 of a cycle; false when the closed file area sends a caller back to the main menu.
+bool startCycle(Board& b) {
+  if (!b.config.transferOpen) {
+    printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) +
+                     "Sorry, the file transfer section is presently closed.");
+    // The sysop at the keyboard may still look after the files.
+    if (!b.out.localOnly) return false;
+  }
+  TransferState& t = b.transfer;
+  t.searchText.clear();
+  t.newFilesMode = t.searchMode = t.headerShown = false;
+  t.listedCount = 0;
+  t.allSectionsMode = t.currentSection == 0;
+  b.display.pageLineCount = 1;
+  t.allChoiceOffered = true;
+  return true;
+}
+
+// Download, batch, upload, the protocol and the sysop menu are not here yet: their keys answer as
+// unknown ones, except "^", which does nothing for a caller without privilege 9 either way.
+After dispatch(Board& b, const std::string& key) {
+  switch (key.empty() ? '\r' : key[0]) {
+    case '?':
+    case '\r':
+      showTextFile(b, "XFM" + b.out.ansiSuffix);
+      return promptAgain;
+    case '+':
+      nextSection(b);
+      break;
+    case '-':
+      previousSection(b);
+      break;
+    case 'A':
+      if (hasPrivilege(b, '1')) return leaveFor(NextMenu::message);
+      accessDenied(b);
+      break;
+    case 'F':
+      searchFilesCommand(b);
+      break;
+    case 'G':
+      logoffCommand(b, sendFeedback);
+      break;
+    case 'H':
+      showTextFile(b, "XFER.HLP");
+      break;
+    case 'L':
+      listFilesCommand(b);
+      break;
+    case 'M':
+    case 'Q':
+      return leaveFor(NextMenu::main);
+    case 'N':
+      newFilesCommand(b);
+      break;
+    case 'S':
+      selectSection(b);
+      break;
+    case 'T':
+      if (hasPrivilege(b, '9')) showTransferLog(b);
+      else accessDenied(b);
+      break;
+    case 'X':
+      showNewUploads(b);
+      break;
+    case '^':
+      return promptAgain;
+    default:
+      invalidCommand(b);
+      return promptAgain;
+  }
+  return {};
+}
+
+}  // namespace
+
+NextMenu transferMenu(Board& b) {
+  for (;;) {
+    if (!startCycle(b)) return NextMenu::main;
+    for (;;) {
+      flushInput(b);
+      menuPrompt(b, "UL/DL [" + sectionName(b, b.transfer.currentSection) + "]: ");
+      const std::string key = inputKey(b);
+      if (b.in.chatPending) {
+        b.in.chatPending = false;
+        chat(b);
+        break;
+      }
+      const After after = dispatch(b, key);
+      if (after.what == After::leave) return after.menu;
+      if (after.what == After::cycle) break;
+    }
+  }
+}
+
+}  // namespace orva
