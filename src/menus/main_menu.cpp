@@ -44,6 +44,7 @@ constexpr MenuCommand commands[] = {
     {'K', 0, toggleColour},  {'M', 0, readMail},           {'P', 0, changePassword},
     {'S', 0, showStatistics},
     {'T', '3', textMenu},    {'U', 0, userSearch},         {'V', 0, showInformation},
+    {'X', '2', nullptr, NextMenu::transfer},
     {'Y', 0, showYesterday}, {'!', 0, pageSysop},          {'*', 0, toggleAutoPause},
 };
 

@@ -17,7 +17,7 @@ namespace orva {
 namespace {
 
 // What the menu does after a key.
-enum class After { menu, mainMenu };
+enum class After { menu, mainMenu, transferMenu };
 
 After read(Board& b) { return readMessages(b) ? After::menu : After::mainMenu; }
 
@@ -87,8 +87,11 @@ After dispatch(Board& b, const std::string& key) {
     case 'S':
       selectMessageBase(b);
       break;
-    // The transfer menu and the sysop menu join here once they exist; until then the keys do nothing.
     case 'X':
+      // Without privilege 2 the key does nothing.
+      if (b.user.effectiveMessageAccess.find('2') != std::string::npos) return After::transferMenu;
+      break;
+    // The sysop menu joins here once it exists; until then the key does nothing.
     case '^':
       break;
     default:
@@ -116,7 +119,14 @@ NextMenu messageMenu(Board& b) {
       chat(b);
       continue;
     }
-    if (dispatch(b, key) == After::mainMenu) return NextMenu::main;
+    switch (dispatch(b, key)) {
+      case After::menu:
+        break;
+      case After::mainMenu:
+        return NextMenu::main;
+      case After::transferMenu:
+        return NextMenu::transfer;
+    }
   }
 }
 

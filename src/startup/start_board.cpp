@@ -14,6 +14,7 @@
 #include "terminal/output.h"
 #include "terminal/pass_exits.h"
 #include "terminal/status_log.h"
+#include "transfer/transfer_menu.h"
 #include "users/hang_up.h"
 #include "users/logoff.h"
 #include "users/logon.h"
@@ -36,6 +37,9 @@ namespace {
           break;
         case NextMenu::message:
           next = messageMenu(b);
+          break;
+        case NextMenu::transfer:
+          next = transferMenu(b);
           break;
       }
     } catch (const MainMenuRecovery&) {

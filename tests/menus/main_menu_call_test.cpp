@@ -22,7 +22,7 @@ TEST(MainMenuCall, OwnKeysTogglesPasswordChangeAndUnknownKeys) {
   board.when("Auto Pause off.").type("");
   board.when("MAIN MENU: ").type("*");
   board.when("Auto pause on.").type("");
-  board.when("MAIN MENU: ").type("x");
+  board.when("MAIN MENU: ").type("z");
   board.when("Invalid command. Press ? for help menu.").type("");
   board.when("MAIN MENU: ").type("\r");
   board.when("MAIN MENU: ").type("P");

@@ -24,6 +24,7 @@ TEST(MessageMenuCall, KeysMoveBetweenBasesShowTextsAndLeave) {
   call.when("Invalid command. Press ? for help menu.").type("");
   call.when("Select Message Section: ").type("a");
   call.when(baseA).type("X");
+  call.when("UL/DL [All]: ").type("A");
   call.when(baseA).type("^");
   call.when(baseA).type("Z");
   call.when("Invalid command. Press ? for help menu.").type("");
@@ -41,8 +42,9 @@ TEST(MessageMenuCall, KeysMoveBetweenBasesShowTextsAndLeave) {
   EXPECT_THAT(text, HasSubstr("[B]: +\r\n\r\n[60 mins] Computers & Tech [B]: S"));
   EXPECT_THAT(text, HasSubstr("Select Message Section: ?\r\n[A] General Discussion" + std::string(12, ' ') +
                               "[B] Computers & Tech\r\n"));
-  // "X" and "^" lead nowhere yet: no refusal, no complaint.
-  EXPECT_THAT(text, HasSubstr("[A]: X\r\n\r\n[60 mins] General Discussion [A]: ^\r\n\r\n[60 mins] General Discussion [A]: Z"));
+  // "X" leads to the file area, whose "A" comes back; "^" leads nowhere yet: no refusal, no complaint.
+  EXPECT_THAT(text, HasSubstr("[A]: X\r\n\r\n[60 mins] UL/DL [All]: A\r\n\r\n[60 mins] General Discussion [A]: ^\r\n\r\n"
+                              "[60 mins] General Discussion [A]: Z"));
   EXPECT_THAT(after(text, "[A]: H"), HasSubstr("Help with messages"));
   EXPECT_THAT(after(text, "[A]: \r\n"), HasSubstr("M E S S A G E"));
   EXPECT_THAT(text, HasSubstr("[A]: M\r\n\r\n[60 mins] MAIN MENU: "));

@@ -3,35 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
-#include "support/sim_board.h"
+#include "transfer/transfer_board.h"
 
 namespace orva {
 namespace {
 
-// Sections A "General Files", C "Text & Documents" and D "Games"; B is "NA", the rest not given.
-struct SectionBoard : SimBoard {
-  explicit SectionBoard(const std::string& access = "ABCD") {
-    auto& sections = board.config.transferSections;
-    sections.assign(27, TransferSection{});
-    sections[0] = {"All", ""};
-    sections[1] = {"General Files", "FILES\\A"};
-    sections[2] = {"NA", "FILES\\B"};
-    sections[3] = {"Text & Documents", "FILES\\C"};
-    sections[4] = {"Games", "FILES\\D"};
-    board.user.effectiveTransferAccess = access;
-    connectCaller();
-  }
-  // The caller answers each "Select Transfer Section: " with the next key.
-  void answers(std::string keys) {
-    line().setAfterWrite([this, keys, next = std::size_t{0}]() mutable {
-      const std::string prompt = "Select Transfer Section: ";
-      const std::string& text = callerText();
-      if (next < keys.size() && text.size() >= prompt.size() &&
-          text.compare(text.size() - prompt.size(), prompt.size(), prompt) == 0)
-        line().callerTypes(std::string(1, keys[next++]));
-    });
-  }
-};
+using SectionBoard = testing::TransferBoard;
 
 TEST(Sections, StepToTheNextAndPreviousAvailableSection) {
   struct Case {
@@ -67,6 +44,7 @@ TEST(Sections, StepToTheNextAndPreviousAvailableSection) {
 
 TEST(Sections, AvailableMeansInTheAccessAndInUse) {
   SectionBoard s("ABCZ");
+  s.board.config.transferSections[26] = {};
   EXPECT_TRUE(sectionAvailable(s.board, 1));
   EXPECT_FALSE(sectionAvailable(s.board, 2)) << "named NA";
   EXPECT_TRUE(sectionAvailable(s.board, 3));
@@ -77,14 +55,14 @@ TEST(Sections, AvailableMeansInTheAccessAndInUse) {
 }
 
 TEST(Sections, ListsTheCallersSectionsInTwoColumns) {
-  SectionBoard s;
+  SectionBoard s("ABCD");
   listAvailableSections(s.board);
   EXPECT_EQ(s.callerText(),
             "\r\n"
             "[A] General Files                 [C] Text & Documents\r\n"
             "[D] Games\r\n");
 
-  SectionBoard offered;
+  SectionBoard offered("ABCD");
   offered.board.transfer.allChoiceOffered = true;
   listAvailableSections(offered.board);
   EXPECT_EQ(offered.callerText(),
@@ -112,7 +90,7 @@ TEST(Sections, TheSysopsListShowsEverySectionInUseWhateverTheAccess) {
 
 TEST(Sections, SelectionTakesOnlyAValidChoice) {
   SectionBoard s("ABC");
-  s.answers("BD!?c");
+  for (const char* key : {"B", "D", "!", "?", "c"}) s.answer("Select Transfer Section: ", key);
   selectSection(s.board);
   EXPECT_EQ(s.board.transfer.currentSection, 3);
   const std::string invalid = "Invalid command. Press ? for help menu.";
@@ -127,7 +105,7 @@ TEST(Sections, SelectionTakesOnlyAValidChoice) {
   SectionBoard all;
   all.board.transfer.currentSection = 3;
   all.board.transfer.allChoiceOffered = true;
-  all.answers("!");
+  all.answer("Select Transfer Section: ", "!");
   selectSection(all.board);
   EXPECT_EQ(all.board.transfer.currentSection, 0);
   EXPECT_TRUE(all.board.transfer.allSectionsMode);
