@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "startup/config_file.h"
+#include "transfer/catalogue.h"
 #include "users/password.h"
 #include "users/user_record.h"
 
@@ -102,6 +103,27 @@ TEST(StarterBoard, LongestCatalogueRecordFitsItsBytes) {
   EXPECT_LE(characters + 6 * 2, 128);
 }
 
+TEST(StarterBoard, EveryCataloguedFileIsThereWithItsSize) {
+  const Config c = starterConfig();
+  int catalogued = 0;
+  for (int k = 1; k <= 26; ++k) {
+    const TransferSection& s = c.transferSections[static_cast<std::size_t>(k)];
+    if (s.name == "NA" || !fs::exists(boardPath(s.directory + "\\XFERFILE.DAT"))) continue;
+    const std::string catalogue = readFile(boardPath(s.directory + "\\XFERFILE.DAT"));
+    EXPECT_EQ(catalogue.size() % transferRecordLength, 0u) << s.directory;
+    for (std::size_t at = 0; at + transferRecordLength <= catalogue.size(); at += transferRecordLength) {
+      const std::string bytes = catalogue.substr(at, transferRecordLength);
+      const TransferRecord r = parseTransferRecord(bytes);
+      EXPECT_EQ(formatTransferRecord(r), bytes) << r.fileName;
+      const fs::path path = boardPath(s.directory + "\\" + r.fileName);
+      ASSERT_TRUE(fs::exists(path)) << r.fileName;
+      EXPECT_EQ(std::to_string(fs::file_size(path)), r.fileSize) << r.fileName;
+      ++catalogued;
+    }
+  }
+  EXPECT_GT(catalogued, 0);
+}
+
 TEST(StarterBoard, OpeningBulletinCarriesItsDateWhereLogonReadsIt) {
   const std::string ob = readFile(starterBoard / "OB");
   const std::string firstLine = ob.substr(0, ob.find("\r\n"));
@@ -114,7 +136,8 @@ TEST(StarterBoard, DisplayFilesAreDosTextWithinTheScreen) {
   for (const auto& entry : fs::recursive_directory_iterator(starterBoard)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
-    if (name == ".keep" || entry.path().extension() == ".BAT") continue;   // scripts for /bin/sh
+    // Scripts for /bin/sh, and the catalogues' fixed records.
+    if (name == ".keep" || entry.path().extension() == ".BAT" || name == "XFERFILE.DAT") continue;
     const std::string text = readFile(entry.path());
     SCOPED_TRACE(name);
     ASSERT_GE(text.size(), 2u);
