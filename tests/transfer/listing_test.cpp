@@ -231,6 +231,15 @@ TEST(RecentUploads, AMissingLogSaysSo) {
   EXPECT_THAT(s.callerText(), HasSubstr(std::string(78, '-') + "\r\n\r\nNo new uploads found.\r\n"));
 }
 
+TEST(RecentUploads, ALogThatCannotBeReadIsTheSysopsToMend) {
+  TransferBoard s;
+  s.board.files().makeDirectory("UL.LOG");
+  showNewUploads(s.board);
+  EXPECT_THAT(s.localText(), HasSubstr("Error: "));
+  EXPECT_THAT(s.callerText(), Not(HasSubstr("Error: ")));
+  EXPECT_THAT(s.callerText(), Not(HasSubstr("No new uploads found.")));
+}
+
 TEST(TransferLog, TheHeadingThenTheLog) {
   TransferBoard s;
   s.board.files().writeAll("XFER.LOG", "Ada Lovelace         D  1 GAME.ZIP\r\n");
