@@ -1,39 +1,12 @@
-// The DOS-name shims, run the way the board runs them: through Shell, DOS command texts and all.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
-#include "platform/shell.h"
-#include "platform/sim/temp_directory.h"
+// DIR, COPY, TYPE, PKUNZIP and ARJ, and the case-blind command names.
+#include "shim_fixture.h"
 
 namespace orva {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Shims : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(dir_ / "FILES" / "A");
-    write("FILES/A/ONE.ZIP", "12345");
-    write("FILES/A/Two.Txt", "two\r\n");
-    write("FILES/A/README", "r");
-    ::unsetenv("ORVANET_SHIMS");
-  }
-  void write(const std::string& name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
-  std::string read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  int run(const std::string& dos) { return Shell().run(dos, dir_.string()); }
-  TempDirectory temp_;
-  fs::path dir_ = temp_.path();
-};
+using Shims = ShimTest;
 
 TEST_F(Shims, DirListsWhateverTheCase) {
   ASSERT_EQ(run("DIR C:files\\a > TEMP"), 0);
@@ -96,69 +69,6 @@ TEST_F(Shims, ArjExtractsANamedMemberWhateverItsCase) {
   ASSERT_EQ(run("ARJ x FILES\\A\\UTIL.ARJ FILE_ID.DIZ > NUL"), 0);
   EXPECT_EQ(read("file_id.diz"), "Arj util\r\n");
   EXPECT_NE(run("ARJ x FILES\\A\\MISSING.ARJ FILE_ID.DIZ > NUL"), 0);
-}
-
-// The driver on one end of a socket pair, lrzsz as the caller's program on the other.
-class DszShim : public Shims {
- protected:
-  int transfer(const std::string& callerCommand, const std::string& boardCommand) {
-    int pair[2];
-    EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
-    Shell caller;
-    pid_t peer = caller.startInOwnGroup(callerCommand, (dir_ / "CALLER").string(), pair[1], pair[1]);
-    ::close(pair[1]);
-    int status = Shell().runWith(boardCommand, dir_.string(), pair[0], pair[0]);
-    ::close(pair[0]);
-    ::waitpid(peer, nullptr, 0);
-    caller.startedProgramEnded();
-    return status;
-  }
-  std::string lastLogLine() {
-    std::string log = read("DSZ.LOG");
-    if (log.empty()) return "";
-    std::size_t start = log.find_last_of('\n', log.size() - 2);
-    return log.substr(start == std::string::npos ? 0 : start + 1);
-  }
-  void SetUp() override {
-    Shims::SetUp();
-    fs::create_directories(dir_ / "CALLER");
-    fs::create_directories(dir_ / "FILES" / "UP");
-  }
-};
-
-TEST_F(DszShim, SendsAFileAndLogsItAsDszDoes) {
-  ASSERT_EQ(transfer("rz -b -q", "DSZ CON port 1 handshake both sz -m FILES\\A\\ONE.ZIP"), 0);
-  EXPECT_EQ(read("CALLER/ONE.ZIP"), "12345");
-  std::string line = lastLogLine();
-  EXPECT_EQ(line.substr(0, 9), "z      5 ") << line;
-  EXPECT_NE(line.find(" cps "), std::string::npos) << line;
-  EXPECT_NE(line.find("FILES/A/ONE.ZIP"), std::string::npos) << line;
-}
-
-TEST_F(DszShim, BatchFromAListFileWithDosPaths) {
-  write("BATCH.LST", "files\\a\\one.zip\r\nFILES\\A\\Two.Txt\r\n");
-  ASSERT_EQ(transfer("rz -b -q", "dsz CON port 1 handshake both sz -m @BATCH.LST"), 0);
-  EXPECT_EQ(read("CALLER/ONE.ZIP"), "12345");
-  EXPECT_EQ(read("CALLER/Two.Txt"), "two\r\n");
-  EXPECT_EQ(lastLogLine()[0], 'z');
-  EXPECT_NE(lastLogLine().find("FILES/A/Two.Txt"), std::string::npos);
-}
-
-TEST_F(DszShim, ReceivesUnderTheNameTheBoardChose) {
-  write("CALLER/whatever.zip", "uploaded");
-  ASSERT_EQ(transfer("sz -b -q whatever.zip", "DSZ CON port 1 handshake both rz -m FILES\\UP\\NEW.ZIP"), 0);
-  EXPECT_EQ(read("FILES/UP/NEW.ZIP"), "uploaded");
-  EXPECT_EQ(lastLogLine().substr(0, 9), "Z      8 ");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "FILES" / "UP"), fs::directory_iterator()), 1)
-      << "nothing of the caller's own naming is left behind";
-}
-
-TEST_F(DszShim, FailedTransferIsLoggedWithE) {
-  EXPECT_NE(transfer("exit 0", "DSZ CON port 1 handshake both rz -m FILES\\UP\\NEW.ZIP"), 0);
-  EXPECT_EQ(lastLogLine()[0], 'E');
-  EXPECT_FALSE(fs::exists(dir_ / "FILES" / "UP" / "NEW.ZIP"));
-  EXPECT_NE(transfer("exit 0", "DSZ CON port 1 handshake both sz -m FILES\\A\\ONE.ZIP"), 0);
-  EXPECT_EQ(lastLogLine()[0], 'E');
 }
 
 TEST(ShimNames, MatchedWhateverTheCase) {

@@ -1,4 +1,5 @@
 // External programs on the telnet line: the caller's bytes reach them and theirs reach the caller.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -115,18 +116,27 @@ int runAtTheCallersEnd(TestCaller& caller, const std::string& command, const fs:
   return program.status();
 }
 
-TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
-  if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
+// Every byte value many times over, long runs of 0xFF, telnet commands as they would stand on the
+// wire (IAC WILL ECHO, IAC DO BINARY, a subnegotiation) and CR NUL and CR LF pairs.
+std::string everyByteValue() {
   std::string data;
   for (int i = 0; i < 200000; ++i) data += static_cast<char>((i * 7919 + i / 256) % 256);
   data += std::string(3000, '\xff') + "\r\0\r\n"s;
+  data += "\xff\xfb\x01\xff\xfd\x00\xff\xfa\x18\x00xterm\xff\xf0\xff\xff\xff\r\0\xff\r"s;
+  return data;
+}
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
+  if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
+  const std::string data = everyByteValue();
   fs::create_directories(dir / "board");
   fs::create_directories(dir / "caller");
   std::ofstream(dir / "board" / "DATA.BIN", std::ios::binary) << data;
-  auto read = [](const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
 
   TestCaller caller(line.port());
   answer(caller);
@@ -135,14 +145,46 @@ TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
   EXPECT_EQ(line.runAttached("sz -b DATA.BIN", (dir / "board").string()), 0);
   download.join();
   EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(read(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
+  EXPECT_TRUE(fileBytes(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
 
   fs::remove(dir / "board" / "DATA.BIN");
   std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller, "sz -b DATA.BIN", dir / "caller"); });
   EXPECT_EQ(line.runAttached("rz -b -y", (dir / "board").string()), 0);
   upload.join();
   EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(read(dir / "board" / "DATA.BIN") == data) << "upload arrived changed";
+  EXPECT_TRUE(fileBytes(dir / "board" / "DATA.BIN") == data) << "upload arrived changed";
+  EXPECT_TRUE(carrier());
+}
+
+// The board's own driver command lines, through the DSZ shim: a download and an upload under the
+// name the board chose, each logged as a success.
+TEST_F(TelnetRelay, DriverShimBothWaysWithEveryByteValue) {
+  if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
+  const std::string data = everyByteValue();
+  fs::create_directories(dir / "board" / "FILES" / "UP");
+  fs::create_directories(dir / "caller");
+  std::ofstream(dir / "board" / "FILES" / "TOOLS.ZIP", std::ios::binary) << data;
+
+  TestCaller caller(line.port());
+  answer(caller);
+  int callerStatus = -1;
+  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller, "rz -b -q", dir / "caller"); });
+  EXPECT_EQ(line.runAttached("DSZ CON port 1 handshake both sz -m C:FILES\\TOOLS.ZIP", (dir / "board").string()), 0);
+  download.join();
+  EXPECT_EQ(callerStatus, 0);
+  EXPECT_TRUE(fileBytes(dir / "caller" / "TOOLS.ZIP") == data) << "download arrived changed";
+
+  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller, "sz -b -q TOOLS.ZIP", dir / "caller"); });
+  EXPECT_EQ(line.runAttached("DSZ CON port 1 handshake both rz -m C:FILES\\UP\\NEW.ZIP", (dir / "board").string()), 0);
+  upload.join();
+  EXPECT_EQ(callerStatus, 0);
+  EXPECT_TRUE(fileBytes(dir / "board" / "FILES" / "UP" / "NEW.ZIP") == data) << "upload arrived changed";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "board" / "FILES" / "UP"), fs::directory_iterator()), 1);
+
+  const std::string log = fileBytes(dir / "board" / "DSZ.LOG");
+  ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+  EXPECT_EQ(log[0], 'z') << log;
+  EXPECT_EQ(log[log.find('\n') + 1], 'Z') << log;
   EXPECT_TRUE(carrier());
 }
 

@@ -1,0 +1,35 @@
+#include "transfer/driver.h"
+
+#include "board/board.h"
+#include "terminal/error_trap.h"
+#include "terminal/line_control.h"
+#include "terminal/output.h"
+
+namespace orva {
+
+namespace {
+
+void moveLocalCursor(Board& b, int row) { printLocal(b, std::string(csi) + std::to_string(row) + ";1H"); }
+
+}  // namespace
+
+std::string driverCommand(const Config& config, std::string_view arguments, const std::string& target) {
+  return config.protocolDriver() + " CON port" + numberText(config.comPort) + " handshake both " +
+         std::string(arguments) + " " + target;
+}
+
+DriverLog runDriver(Board& b, std::string_view arguments, const std::string& target, int cursorRow) {
+  const std::string command = driverCommand(b.config, arguments, target);
+  const std::string before = driverLogText(b.files());
+  b.clock().sleep(2);
+  moveLocalCursor(b, cursorRow);
+  // In a local session the sysop is the other end: the driver gets the console, as a door does.
+  Line& line = b.out.localOnly ? b.os.line(0) : b.line();
+  guarded(b, [&] { line.runAttached(command, b.files().currentDirectory()); });
+  openComPort(b);
+  drawStatusLine(b);
+  moveLocalCursor(b, b.config.screenLines - 1);
+  return readDriverLog(b.files(), before);
+}
+
+}  // namespace orva
