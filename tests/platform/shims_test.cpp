@@ -69,6 +69,17 @@ TEST_F(Shims, ArjExtractsANamedMemberWhateverItsCase) {
   ASSERT_EQ(run("ARJ x FILES\\A\\UTIL.ARJ FILE_ID.DIZ > NUL"), 0);
   EXPECT_EQ(read("file_id.diz"), "Arj util\r\n");
   EXPECT_NE(run("ARJ x FILES\\A\\MISSING.ARJ FILE_ID.DIZ > NUL"), 0);
+
+  // Stored under a folder and in mixed case, it still comes out where the board looks for it.
+  fs::create_directories(dir_ / "src" / "Sub");
+  write("src/Sub/File_Id.Diz", "Deep util\r\n");
+  write("src/OTHER.TXT", "x");
+  ASSERT_EQ(Shell().run("arj a -y ../FILES/A/DEEP.ARJ Sub/File_Id.Diz OTHER.TXT > NUL", (dir_ / "src").string()), 0);
+  fs::remove(dir_ / "file_id.diz");
+  ASSERT_EQ(run("ARJ x FILES\\A\\DEEP.ARJ FILE_ID.DIZ > NUL"), 0);
+  EXPECT_EQ(read("File_Id.Diz"), "Deep util\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "Sub"));
+  EXPECT_FALSE(fs::exists(dir_ / "OTHER.TXT"));
 }
 
 TEST(ShimNames, MatchedWhateverTheCase) {
