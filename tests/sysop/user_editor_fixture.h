@@ -66,7 +66,7 @@ struct UserEditorSession {
   // The record numbers the editor showed, in order.
   std::vector<int> shownNumbers() {
     std::vector<int> numbers;
-    const std::string head = "Userfile # ";
+    const std::string head = "\nUserfile # ";
     for (std::size_t at = caller().find(head); at != std::string::npos; at = caller().find(head, at + 1))
       numbers.push_back(std::stoi(caller().substr(at + head.size())));
     return numbers;
