@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "messaging/message_index.h"
 #include "terminal/output.h"
+#include "terminal/two_columns.h"
 
 namespace orva {
 
@@ -30,22 +31,10 @@ int nextUsableBase(const Board& b, int from, int step) {
 }
 
 void listBases(Board& b, bool (*listed)(const Board&, int)) {
-  std::string leftName;
-  bool rowOpen = false;
-  for (int base = 1; base <= messageBaseCount; ++base) {
-    if (!listed(b, base)) continue;
-    const std::string& name = b.config.messageBaseName(base);
-    const std::string entry = colour(b, Colour::brightYellow) + "[" + baseLetter(base) + "] " + name;
-    if (!rowOpen) {
-      printText(b, entry);
-      leftName = name;
-    } else {
-      const int gap = 30 - static_cast<int>(leftName.size());
-      printLine(b, std::string(static_cast<std::size_t>(gap > 0 ? gap : 0), ' ') + entry);
-    }
-    rowOpen = !rowOpen;
-  }
-  if (rowOpen) printLine(b, "");
+  TwoColumns columns(b);
+  for (int base = 1; base <= messageBaseCount; ++base)
+    if (listed(b, base)) columns.add(Colour::brightYellow, baseLetter(base), b.config.messageBaseName(base));
+  columns.closeRow();
 }
 
 }  // namespace orva

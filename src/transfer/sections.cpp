@@ -3,31 +3,16 @@
 #include "board/board.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
+#include "terminal/two_columns.h"
 
 namespace orva {
 namespace {
 
 constexpr int lastSection = Config::sectionMax;
 
-// Two entries to a row: the second starts at column 35 whatever the first name's length (a name of
-// 30 characters or more leaves one blank). Returns the indent of what follows an open row, else 0.
-int printSectionColumns(Board& b, Colour c, bool (*listed)(const Board&, int)) {
-  int indent = 0;
-  bool rowOpen = false;
-  for (int k = 1; k <= lastSection; ++k) {
-    if (!listed(b, k)) continue;
-    const std::string& name = sectionName(b, k);
-    printText(b, std::string(static_cast<std::size_t>(indent), ' ') + colour(b, c) + "[" + sectionLetter(k) +
-                     "] " + name);
-    rowOpen = !rowOpen;
-    if (rowOpen) {
-      indent = std::max(30 - static_cast<int>(name.size()), 1);
-    } else {
-      printLine(b, "");
-      indent = 0;
-    }
-  }
-  return indent;
+void listSections(const Board& b, TwoColumns& columns, Colour c, bool (*listed)(const Board&, int)) {
+  for (int k = 1; k <= lastSection; ++k)
+    if (listed(b, k)) columns.add(c, sectionLetter(k), sectionName(b, k));
 }
 
 bool inUse(const Board& b, int k) { return sectionInUse(b.config, k); }
@@ -75,19 +60,18 @@ void selectSection(Board& b) {
 
 void listAvailableSections(Board& b) {
   printLine(b, "");
-  const int indent = printSectionColumns(b, Colour::brightYellow, sectionAvailable);
-  if (b.transfer.allChoiceOffered) {
-    printLine(b, std::string(static_cast<std::size_t>(indent), ' ') + colour(b, Colour::brightCyan) +
-                     "[!] All Transfer Sections");
-  } else if (indent != 0) {
-    printLine(b, "");
-  }
+  TwoColumns columns(b);
+  listSections(b, columns, Colour::brightYellow, sectionAvailable);
+  if (b.transfer.allChoiceOffered) columns.add(Colour::brightCyan, '!', "All Transfer Sections");
+  columns.closeRow();
 }
 
 void listAllSections(Board& b) {
   printLine(b, "");
+  TwoColumns columns(b);
+  listSections(b, columns, Colour::brightCyan, inUse);
   // The row left open is ended by a line of its own, which leaves an empty line behind it.
-  if (printSectionColumns(b, Colour::brightCyan, inUse) != 0) printLine(b, lineEnd);
+  if (columns.rowOpen()) printLine(b, lineEnd);
 }
 
 void nextSection(Board& b) {

@@ -47,11 +47,16 @@ TEST(UserEditorFind, AnEmptyNameGoesBackToThePrompt) {
   EXPECT_EQ(t.caller().find("Userfile does not exist."), std::string::npos);
 }
 
+// Bo Li's answers to lines 1 to 8 of an addition, typed as keys.
+std::string boLiTyped(int field) {
+  const char* typed[] = {"bo li", "amiga", "york", "ny", "10001", "212", "5551234", "pass"};
+  return std::string(typed[field - 1]) + "\r";
+}
+
 // The seventeen answers of an addition: typed lines 1 to 8, ENTER at the pre-typed rest.
 void addBoLi(UserEditorSession& t) {
   t.commands("A");
-  const char* typed[] = {"bo li", "amiga", "york", "ny", "10001", "212", "5551234", "pass"};
-  for (int i = 1; i <= 8; ++i) t.when(t.label(i), std::string(typed[i - 1]) + "\r");
+  for (int i = 1; i <= 8; ++i) t.when(t.label(i), boLiTyped(i));
   t.keepFields(9, 17);
 }
 
@@ -106,9 +111,8 @@ TEST(UserEditorAdd, AnEmptyAnswerCtrlCOrAbortWriteNothing) {
     t.accounts({account("Ada Lovelace", hashPassword("A1B2"))});
     const std::string before = t.userFileBytes();
     t.commands("A");
-    const char* typed[] = {"bo li", "amiga", "york", "ny", "10001", "212", "5551234", "pass"};
     const int last = c.field == 0 ? userTextLines + 1 : c.field;
-    for (int i = 1; i < last; ++i) t.when(t.label(i), i <= 8 ? std::string(typed[i - 1]) + "\r" : "\r");
+    for (int i = 1; i < last; ++i) t.when(t.label(i), i <= 8 ? boLiTyped(i) : "\r");
     t.when(c.field == 0 ? "Correct (Y/n/abort)? " : t.label(c.field), c.keys);
     t.commands("D");
     t.quit();
