@@ -45,6 +45,9 @@ void addUserRecord(Board& b, UserEditor& editor) {
     if (writeUserRecord(b, editor.selected, record)) {
       printLine(b, "");
       requestUserFileSort(b);
+      // The account just added is the one edited or deleted next.
+      editor.shown = std::move(record);
+      editor.onFile = true;
     }
     return;
   }

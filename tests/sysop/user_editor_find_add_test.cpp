@@ -94,6 +94,24 @@ TEST(UserEditorAdd, DefaultsAndTheRecordAppendedAfterADeletedOne) {
   EXPECT_EQ(t.caller().find("pass"), std::string::npos);
 }
 
+TEST(UserEditorAdd, TheAddedAccountIsTheOneEditedOrDeletedNext) {
+  UserEditorSession t;
+  t.accounts({account("Ada Lovelace", hashPassword("A1B2"))});
+  addBoLi(t);
+  t.when("Correct (Y/n/abort)? ", "Y");
+  t.commands("E");
+  t.when(t.label(1), "\x03");
+  t.when("Correct (Y/n/abort)? ", "A");
+  t.commands("D");
+  t.when("(Y/n)? ", "Y");
+  t.quit();
+  t.edit();
+  EXPECT_NE(t.caller().find("Edit Userfile # 2 - "), std::string::npos) << t.caller();
+  EXPECT_NE(t.caller().find("Delete Bo Li's Userfile (Y/n)? Yes\r\n\r\nDeleting Userfile # 2\r\n"), std::string::npos);
+  EXPECT_EQ(t.stored(2).fields[userField::userName], " ");
+  EXPECT_EQ(t.stored(1).fields[userField::userName], "Ada Lovelace");
+}
+
 TEST(UserEditorAdd, AnEmptyAnswerCtrlCOrAbortWriteNothing) {
   const struct {
     const char* what;
