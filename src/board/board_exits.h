@@ -9,8 +9,7 @@ struct ExitBoard {               // caught by the pass loop, which returns the s
 };
 struct MainMenuRecovery {};      // caught by the main menu loop (error numbers 11 and 52)
 struct HangUp {};                // caught where the call ends: hang-up sequence, accounting, restart
-// F3: abandon what runs; the session runner catches it and brings up the main menu (the sysop menu
-// once there is one).
+// F3: abandon what runs; the session runner catches it and brings up the sysop menu.
 struct SysopMenuJump {};
 // A goodbye-after-transfer time-out: logoff continues after its comment question.
 struct LogoffAfterTransfer {};

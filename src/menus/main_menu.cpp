@@ -22,6 +22,7 @@ struct MenuCommand {
   char needs;   // privilege digit, or 0
   void (*run)(Board&);   // none: the key leads to another menu
   NextMenu leadsTo = NextMenu::main;
+  bool refusedAloud = true;   // false: without the privilege the key does nothing at all
 };
 
 void showMenu(Board& b) { showTextFile(b, "MM" + b.out.ansiSuffix); }
@@ -46,6 +47,7 @@ constexpr MenuCommand commands[] = {
     {'T', '3', textMenu},    {'U', 0, userSearch},         {'V', 0, showInformation},
     {'X', '2', nullptr, NextMenu::transfer},
     {'Y', 0, showYesterday}, {'!', 0, pageSysop},          {'*', 0, toggleAutoPause},
+    {'^', '9', nullptr, NextMenu::sysop, false},
 };
 
 // The menu to go to; main to stay.
@@ -53,7 +55,7 @@ NextMenu dispatch(Board& b, char key) {
   for (const MenuCommand& c : commands) {
     if (c.key != key) continue;
     if (c.needs && b.user.effectiveMessageAccess.find(c.needs) == std::string::npos) {
-      accessDenied(b);
+      if (c.refusedAloud) accessDenied(b);
     } else if (c.run) {
       c.run(b);
     } else {

@@ -16,10 +16,8 @@
 namespace orva {
 namespace {
 
-// What the menu does after a key.
-enum class After { menu, mainMenu, transferMenu };
-
-After read(Board& b) { return readMessages(b) ? After::menu : After::mainMenu; }
+// After a key: NextMenu::message stays in this menu.
+NextMenu read(Board& b) { return readMessages(b) ? NextMenu::message : NextMenu::main; }
 
 void post(Board& b) {
   if (b.postsLeft < 1) {
@@ -47,7 +45,7 @@ void selectMessageBase(Board& b) {
   }
 }
 
-After dispatch(Board& b, const std::string& key) {
+NextMenu dispatch(Board& b, const std::string& key) {
   ReadState& r = b.read;
   switch (key.empty() ? '\r' : key[0]) {
     case '?':
@@ -77,7 +75,7 @@ After dispatch(Board& b, const std::string& key) {
       break;
     case 'M':
     case 'Q':
-      return After::mainMenu;
+      return NextMenu::main;
     case 'N':
       r.newOnly = true;
       return read(b);
@@ -89,16 +87,17 @@ After dispatch(Board& b, const std::string& key) {
       break;
     case 'X':
       // Without privilege 2 the key does nothing.
-      if (b.user.effectiveMessageAccess.find('2') != std::string::npos) return After::transferMenu;
+      if (b.user.effectiveMessageAccess.find('2') != std::string::npos) return NextMenu::transfer;
       break;
-    // The sysop menu joins here once it exists; until then the key does nothing.
     case '^':
+      // Without the sysop's privilege the key does nothing at all.
+      if (b.user.effectiveMessageAccess.find('9') != std::string::npos) return NextMenu::sysop;
       break;
     default:
       invalidCommand(b);
       break;
   }
-  return After::menu;
+  return NextMenu::message;
 }
 
 }  // namespace
@@ -119,14 +118,8 @@ NextMenu messageMenu(Board& b) {
       chat(b);
       continue;
     }
-    switch (dispatch(b, key)) {
-      case After::menu:
-        break;
-      case After::mainMenu:
-        return NextMenu::main;
-      case After::transferMenu:
-        return NextMenu::transfer;
-    }
+    const NextMenu next = dispatch(b, key);
+    if (next != NextMenu::message) return next;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dos_error.h"
 #include "startup/config_file.h"
 #include "startup/modem.h"
+#include "sysop/sysop_menu.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -24,11 +25,11 @@ namespace orva {
 
 namespace {
 
-// The menus of a call: each returns the one the caller goes to next. An error the trap sends back to
-// the main menu (a bad file name or number) lands here from whichever menu was running.
-[[noreturn]] void runMenus(Board& b) {
+// The menus of a call from the first: each returns the one the caller goes to next. An error the trap
+// sends back to the main menu (a bad file name or number) lands here from whichever menu was running.
+[[noreturn]] void runMenus(Board& b, NextMenu first) {
   MainMenuScope recoveryPoint(b);
-  NextMenu next = NextMenu::main;
+  NextMenu next = first;
   for (;;) {
     try {
       switch (next) {
@@ -40,6 +41,9 @@ namespace {
           break;
         case NextMenu::transfer:
           next = transferMenu(b);
+          break;
+        case NextMenu::sysop:
+          next = sysopMenu(b);
           break;
       }
     } catch (const MainMenuRecovery&) {
@@ -96,7 +100,7 @@ void startBoard(Board& b) {
   resetAndInitModem(b);
 }
 
-// F3 abandons whatever runs and brings up the main menu (the sysop menu once there is one).
+// F3 abandons whatever runs and brings up the sysop menu.
 [[noreturn]] void runSession(Board& b) {
   try {
     startBoard(b);
@@ -105,7 +109,7 @@ void startBoard(Board& b) {
   }
   for (;;) {
     try {
-      runMenus(b);
+      runMenus(b, NextMenu::sysop);
     } catch (const SysopMenuJump&) {
       // The prompt it abandoned took its options with it: the menu starts clean.
     }
@@ -146,9 +150,10 @@ void runPass(Board& b) {
 void serveCall(Board& b) {
   const CallKind kind = waitForCall(b);
   answerCall(b, kind);
-  // The sysop's own session goes straight to the menu (the sysop menu once there is one).
-  if (kind != CallKind::SysopSession) logon(b, readMailbox);
-  runMenus(b);
+  // The sysop's own session goes straight to the sysop menu.
+  if (kind == CallKind::SysopSession) runMenus(b, NextMenu::sysop);
+  logon(b, readMailbox);
+  runMenus(b, NextMenu::main);
 }
 
 int runBoard(Platform& platform, const std::string& commandLine) {

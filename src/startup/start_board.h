@@ -14,7 +14,8 @@ int runBoard(Platform& platform, const std::string& commandLine);
 int runBoardWatched(Platform& platform, const std::string& commandLine, const std::function<void(Board&)>& passStarted);
 
 // The call, from the waiting screen to the exit that ends it: the wait, the answer, the logon (none
-// for the sysop's own session) and the menus, whose loop only an exit ends.
+// for the sysop's own session, which starts in the sysop menu) and the menus, whose loop only an exit
+// ends.
 [[noreturn]] void serveCall(Board& b);
 
 // The COM port a command line selects: "L" anywhere (any case) means local mode, 0; otherwise its

@@ -46,8 +46,7 @@ bool startCycle(Board& b) {
   return true;
 }
 
-// Download, batch, upload, the protocol and the sysop menu are not here yet: their keys answer as
-// unknown ones, except "^", which does nothing for a caller without privilege 9 either way.
+// Download, batch, upload and the protocol are not here yet: their keys answer as unknown ones.
 After dispatch(Board& b, const std::string& key) {
   switch (key.empty() ? '\r' : key[0]) {
     case '?':
@@ -93,6 +92,8 @@ After dispatch(Board& b, const std::string& key) {
       showNewUploads(b);
       break;
     case '^':
+      // Without the sysop's privilege the key does nothing at all.
+      if (hasPrivilege(b, '9')) return leaveFor(NextMenu::sysop);
       return promptAgain;
     default:
       invalidCommand(b);

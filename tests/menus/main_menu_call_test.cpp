@@ -48,11 +48,11 @@ TEST(MainMenuCall, OwnKeysTogglesPasswordChangeAndUnknownKeys) {
   EXPECT_FALSE(passwordMatches(line8, "SECRET"));
 }
 
-TEST(MainMenuCall, SysopAtTheKeyboardGetsTheMainMenuAndIsLoggedWithTheBoardsPlace) {
+TEST(MainMenuCall, SysopAtTheKeyboardGetsTheSysopMenuAndIsLoggedWithTheBoardsPlace) {
   SimCall board{"starter-board"};
   startLocal(board);
   board.when("Waiting for User").type("\r");
-  board.when("MAIN MENU: ").type("G");
+  board.when("SYSOP MENU: ").type("G");
   board.run();
   ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
   EXPECT_FALSE(shows(board, "(N/y/abort)? "));
@@ -62,7 +62,7 @@ TEST(MainMenuCall, SysopAtTheKeyboardGetsTheMainMenuAndIsLoggedWithTheBoardsPlac
   EXPECT_EQ(board.file("STATUS.LOG").bytes().substr(0, 27), "12-22-26\r\nSystem Operator\r\n");
 }
 
-TEST(MainMenuCall, SysopsF3DuringACallOpensTheMenuAgainForTheSameCaller) {
+TEST(MainMenuCall, SysopsF3DuringACallOpensTheSysopMenuForTheSameCaller) {
   SimCall board{"starter-board"};
   board.startAt("2026-12-22T20:15:00");
   addAccounts(board, {account("Ada Lovelace", hashPassword("SECRET"))});
@@ -72,6 +72,7 @@ TEST(MainMenuCall, SysopsF3DuringACallOpensTheMenuAgainForTheSameCaller) {
       .when("Display User and System Stats (Y/n)? ").type("N")
       .when("MAIN MENU: ").type("P")
       .when("Enter your NEW Password: ").key(keys::F3)
+      .when("SYSOP MENU: ").type("Q")
       .when("MAIN MENU: ").type("G")
       .when("(N/y/abort)? ").type("N");
   board.run();

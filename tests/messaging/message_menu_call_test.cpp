@@ -69,6 +69,7 @@ TEST(MessageMenuCall, TheSysopMovesAMessageToAnotherBase) {
   writeIndex(call, {5, 0, 2});
   writeMessage(call, 5, "Mary Major", "Wrong place");
   call.when("Waiting for User").type("\r");
+  call.when("SYSOP MENU: ").type("Q");
   call.when("MAIN MENU: ").type("A");
   forwardReadFrom(call, 5);
   call.when(readPrompt).type("V");

@@ -149,6 +149,7 @@ TEST(ReadMailboxCall, TheSysopsMainMenuMReadsRecordOne) {
   call.writeFile("MAIL\\0001.001", letterBytes("Ada Lovelace", "Grace Hopper", "For record one", {"Hi."}));
   call.writeFile("MAIL\\0000.001", letterBytes("System Operator", "Grace Hopper", "Feedback", {"Hi."}));
   call.when("Waiting for User").type("\r");
+  call.when("SYSOP MENU: ").type("Q");
   call.when("MAIN MENU: ").type("M");
   call.when("Press RETURN: ").type("\r");
   call.when("EMAIL: ").type("A");

@@ -65,7 +65,7 @@ TEST(RunBoard, ShowsTheBannerThenWaitsAndAltF10EndsInPlainWhite) {
 
 TEST(RunBoard, AltF10AtAPromptEndsInPlainWhiteOnce) {
   SimCall call("starter-board");
-  call.local().whenLocal("Waiting for User").key('\r').whenLocal("MAIN MENU: ").key(keys::AltF10);
+  call.local().whenLocal("Waiting for User").key('\r').whenLocal("SYSOP MENU: ").key(keys::AltF10);
   EXPECT_EQ(run(call), 0);
   const std::string plainWhite = esc + "0;37;40m";
   const std::string& shown = call.localText();

@@ -17,8 +17,8 @@ inline void startLocal(SimCall& call, const std::string& dateTime = "2026-12-22T
   call.local().startAt(dateTime);
 }
 
-// The end of the local screen's text without the status line and clock redraws.
-inline std::string tail(const SimCall& call) {
+// The local screen's text without the status line and clock redraws.
+inline std::string withoutStatusLine(const SimCall& call) {
   const std::string& all = call.localText();
   std::string text;
   for (std::size_t at = 0; at < all.size();) {
@@ -31,6 +31,12 @@ inline std::string tail(const SimCall& call) {
     }
     text += all[at++];
   }
+  return text;
+}
+
+// The end of the local screen's text without the status line and clock redraws.
+inline std::string tail(const SimCall& call) {
+  const std::string text = withoutStatusLine(call);
   return text.substr(text.size() - std::min<std::size_t>(text.size(), 1500));
 }
 
