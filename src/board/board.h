@@ -50,6 +50,7 @@ struct Board {
 
   int currentProtocol = zmodemProtocol;
   int callerLogLimit = 100;
+  int transferLogLimit = 100;   // older XFER.LOG lines kept behind the new ones
   int postsLeft = 0;   // set to postLimit as every call starts
 
   // The line of the configured COM port (a null line for 0).

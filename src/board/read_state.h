@@ -8,6 +8,7 @@ namespace orva {
 // starts; currentBase stays for the call (0 until the message menu is first entered).
 struct ReadState {
   int currentBase = 0;
+  bool messagesVisited = false;   // the reader has started this call: downloads stop reminding
   bool newOnly = false;
   bool allBases = false;
   bool continuous = false;

@@ -67,6 +67,7 @@ ReadStep startForwardRead(Board& b) {
 // The reader's fields start afresh with every base it reads.
 ReadStep startBase(Board& b) {
   ReadState& r = b.read;
+  r.messagesVisited = true;
   r.backwards = false;
   r.referenceMode = false;
   if (r.newOnly) {

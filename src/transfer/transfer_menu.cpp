@@ -8,6 +8,7 @@
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
+#include "transfer/download.h"
 #include "transfer/sections.h"
 #include "transfer/transfer_commands.h"
 #include "users/logoff.h"
@@ -46,7 +47,7 @@ bool startCycle(Board& b) {
   return true;
 }
 
-// Download, batch, upload and the protocol are not here yet: their keys answer as unknown ones.
+// Upload is not here yet: its key answers as an unknown one.
 After dispatch(Board& b, const std::string& key) {
   switch (key.empty() ? '\r' : key[0]) {
     case '?':
@@ -63,6 +64,12 @@ After dispatch(Board& b, const std::string& key) {
       if (hasPrivilege(b, '1')) return leaveFor(NextMenu::message);
       accessDenied(b);
       break;
+    case 'B':
+      batchDownload(b);
+      break;
+    case 'D':
+      downloadFile(b);
+      break;
     case 'F':
       searchFilesCommand(b);
       break;
@@ -78,6 +85,9 @@ After dispatch(Board& b, const std::string& key) {
     case 'M':
     case 'Q':
       return leaveFor(NextMenu::main);
+    case 'P':
+      chooseProtocol(b);
+      break;
     case 'N':
       newFilesCommand(b);
       break;
