@@ -15,6 +15,9 @@ struct CurrentUser {
   std::string effectiveTransferAccess;
   bool logonInProgress = false;
   std::string logonTime;                // HH:MM
+
+  // A digit of the message access: "9" the sysop, "7" no download ratio, ...
+  bool hasPrivilege(char digit) const { return effectiveMessageAccess.find(digit) != std::string::npos; }
 };
 
 }  // namespace orva

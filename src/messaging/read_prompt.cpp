@@ -20,8 +20,6 @@
 namespace orva {
 namespace {
 
-bool hasPrivilege(const Board& b, char digit) { return b.user.effectiveMessageAccess.find(digit) != std::string::npos; }
-
 void say(Board& b, const std::string& text) { printLine(b, std::string(lineEnd) + text); }
 
 ReadStep toggleContinuous(Board& b) {
@@ -39,7 +37,7 @@ ReadStep toggleAutoPause(Board& b) {
 
 // Open to the sysop and to the message's sender; for anyone else the key does nothing.
 ReadStep deleteMessage(Board& b) {
-  if (!hasPrivilege(b, '9') && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
+  if (!b.user.hasPrivilege('9') && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Delete this Message" + b.out.noDefaultTail);
   if (askYesNo(b, Answer::no) == Answer::yes) {
     deleteMessageFile(b, b.read.path);
@@ -129,7 +127,7 @@ ReadStep dispatch(Board& b, const std::string& key) {
       if (!b.read.replies.empty()) readThread(b);
       return ReadStep::prompt;
     case 'V':
-      if (hasPrivilege(b, '9')) moveDialogue(b);
+      if (b.user.hasPrivilege('9')) moveDialogue(b);
       return ReadStep::prompt;
     case '*':
       return toggleAutoPause(b);

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* fileIdName = "FILE_ID.DIZ";
 
-bool hasPrivilege(const Board& b, char digit) {
-  return b.user.effectiveMessageAccess.find(digit) != std::string::npos;
-}
-
 const Protocol& currentProtocol(const Board& b) { return protocols[static_cast<std::size_t>(b.currentProtocol)]; }
 
 void printRed(Board& b, const std::string& prefix, const std::string& text) {
@@ -33,7 +29,7 @@ void printRed(Board& b, const std::string& prefix, const std::string& text) {
 
 // Steps 2 to 4: false when the ratio keeps the caller from downloading.
 bool ratioAllows(Board& b) {
-  if (hasPrivilege(b, '9') || hasPrivilege(b, '7')) return true;
+  if (b.user.hasPrivilege('9') || b.user.hasPrivilege('7')) return true;
   if (!b.read.messagesVisited) {
     printLine(b, std::string(lineEnd) + "Don't forget to check into the message area occasionally!");
     beep(b);

@@ -25,10 +25,6 @@ struct After {
 constexpr After promptAgain{After::prompt};
 constexpr After leaveFor(NextMenu menu) { return {After::leave, menu}; }
 
-bool hasPrivilege(const Board& b, char digit) {
-  return b.user.effectiveMessageAccess.find(digit) != std::string::npos;
-}
-
 // Steps 1 and 2 of a cycle; false when the closed file area sends a caller back to the main menu.
 bool startCycle(Board& b) {
   if (!b.config.transferOpen) {
@@ -61,7 +57,7 @@ After dispatch(Board& b, const std::string& key) {
       previousSection(b);
       break;
     case 'A':
-      if (hasPrivilege(b, '1')) return leaveFor(NextMenu::message);
+      if (b.user.hasPrivilege('1')) return leaveFor(NextMenu::message);
       accessDenied(b);
       break;
     case 'B':
@@ -95,7 +91,7 @@ After dispatch(Board& b, const std::string& key) {
       selectSection(b);
       break;
     case 'T':
-      if (hasPrivilege(b, '9')) showTransferLog(b);
+      if (b.user.hasPrivilege('9')) showTransferLog(b);
       else accessDenied(b);
       break;
     case 'X':
@@ -103,7 +99,7 @@ After dispatch(Board& b, const std::string& key) {
       break;
     case '^':
       // Without the sysop's privilege the key does nothing at all.
-      if (hasPrivilege(b, '9')) return leaveFor(NextMenu::sysop);
+      if (b.user.hasPrivilege('9')) return leaveFor(NextMenu::sysop);
       return promptAgain;
     default:
       invalidCommand(b);
