@@ -71,6 +71,39 @@ TEST(TransferMenuCall, KeysListSelectStepShowAndLeave) {
   EXPECT_THAT(text, HasSubstr("UL/DL [General Files]: Q\r\n\r\n[60 mins] MAIN MENU: "));
 }
 
+// P, D and B: the protocol chosen shows on the file page, a batch switches Xmodem to Zmodem.
+TEST(TransferMenuCall, ProtocolDownloadAndBatchKeys) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  call.when("MAIN MENU: ").type("X");
+  call.when(allPrompt).type("P");
+  call.when("PROTOCOL: ").type("C");
+  call.when(allPrompt).type("B");
+  call.when(allPrompt).type("P");
+  call.when("PROTOCOL: ").type("K");
+  call.when(allPrompt).type("D");
+  call.when("Select Transfer Section: ").type("A");
+  call.when("Download File #: ").type("1\r");
+  call.when("DL Command: ").type("S");
+  call.when(generalPrompt).type("B");
+  call.when("Batch Command: ").type("C");
+  call.when(generalPrompt).type("D");
+  call.when("Download File #: ").type("1\r");
+  call.when("DL Command: ").type("Q");
+  call.when(generalPrompt).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  EXPECT_THAT(text, HasSubstr("Protocol is now set to Xmodem CRC"));
+  EXPECT_THAT(after(text, "[All]: B"), HasSubstr("No files selected."));
+  EXPECT_THAT(after(text, "[All]: D"), HasSubstr("Please set xfer section 1st."));
+  EXPECT_THAT(after(text, "[All]: D"), HasSubstr("Protocol   : Xmodem 1k "));
+  EXPECT_THAT(after(text, "DL Command: S"), HasSubstr(" selected."));
+  EXPECT_THAT(after(text, "[General Files]: B"), HasSubstr("BATCH Multiple File Download Mode"));
+  EXPECT_THAT(after(text, "Batch Command: C"), HasSubstr("Protocol   : Zmodem    "));
+}
+
 TEST(TransferMenuCall, TheSysopsPrivilegeShowsTheTransferLog) {
   SimCall call{"starter-board"};
   callerLogsOn(call, "AB129");
