@@ -16,7 +16,14 @@ std::string printed(const char* format, double value) {
   return text;
 }
 
-std::string plural(long long n, const char* unit) { return " " + std::to_string(n) + " " + unit + (n == 1 ? "" : "s"); }
+std::string plural(long long n, const char* unit) {
+  std::string text(1, ' ');
+  text += std::to_string(n);
+  text += ' ';
+  text += unit;
+  if (n != 1) text += 's';
+  return text;
+}
 
 }  // namespace
 
