@@ -11,6 +11,7 @@
 #include "transfer/download.h"
 #include "transfer/sections.h"
 #include "transfer/transfer_commands.h"
+#include "transfer/upload.h"
 #include "users/logoff.h"
 #include "users/menu_prompt.h"
 
@@ -43,7 +44,6 @@ bool startCycle(Board& b) {
   return true;
 }
 
-// Upload is not here yet: its key answers as an unknown one.
 After dispatch(Board& b, const std::string& key) {
   switch (key.empty() ? '\r' : key[0]) {
     case '?':
@@ -93,6 +93,9 @@ After dispatch(Board& b, const std::string& key) {
     case 'T':
       if (b.user.hasPrivilege('9')) showTransferLog(b);
       else accessDenied(b);
+      break;
+    case 'U':
+      uploadFile(b);
       break;
     case 'X':
       showNewUploads(b);

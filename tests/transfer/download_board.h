@@ -2,6 +2,7 @@
 // The transfer board with a stand-in driver that appends the DSZ.LOG entry a test chose, a caller
 // of 2400 bps with a ratio of 10, and files on the disk as well as in the catalogue.
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "transfer/transfer_board.h"
@@ -40,10 +41,13 @@ struct DownloadBoard : TransferBoard {
     const std::string& directory = board.config.transferSections[static_cast<std::size_t>(section)].directory;
     board.files().writeAll(directory + "\\" + name, std::string(static_cast<std::size_t>(std::stoi(size)), 'x'));
   }
-  // The driver notes its words in ARGS and appends the entry (none when empty).
-  void driverWrites(const std::string& entry) {
+  // The driver notes its words in ARGS and appends the entry (none when empty). Given bytes to
+  // receive, it leaves them at its target, its last word.
+  void driverWrites(const std::string& entry, const std::optional<std::string>& received = std::nullopt) {
+    if (received) std::ofstream(directory.path() + "/SENT.BIN", std::ios::binary) << *received;
     std::ofstream(directory.path() + "/FAKEDSZ.SH")
-        << "echo \"$*\" > ARGS\n" << (entry.empty() ? "" : "printf '" + entry + "\\r\\n' >> DSZ.LOG\n");
+        << "echo \"$*\" > ARGS\n" << (entry.empty() ? "" : "printf '" + entry + "\\r\\n' >> DSZ.LOG\n")
+        << (received ? "for word; do target=$word; done; cp SENT.BIN \"$target\"\n" : "");
   }
   std::string disk(const std::string& name) { return board.files().exists(name) ? board.files().readAll(name) : ""; }
   std::string downloads(int section, int n) { return readTransferRecord(board, section, n)->downloadCount; }
