@@ -57,6 +57,7 @@ class Caller {
   Caller& operator=(const Caller&) = delete;
 
   bool connected() const { return fd_ >= 0; }
+  int fd() const { return fd_; }   // for a transfer program at the caller's end
   const std::string& received() const { return received_; }
   bool closedByBoard() const { return closed_; }
 

@@ -8,6 +8,7 @@
 
 #include "platform/linux/attached_program.h"
 #include "platform/shell.h"
+#include "callers_end.h"
 #include "telnet_harness.h"
 
 namespace orva {
@@ -78,44 +79,6 @@ TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
   EXPECT_EQ(got.substr(dump + 10, 7), "\xff\xff\r\0end"s) << "then maybe the return to text mode";
 }
 
-// The caller's end of a transfer: a program on this side whose bytes cross the connection with the
-// telnet escaping a real client would do. Returns the program's exit status.
-int runAtTheCallersEnd(TestCaller& caller, const std::string& command, const fs::path& dir) {
-  Shell shell;
-  AttachedProgram program(shell, command, dir.string());
-  TelnetCodec codec;
-  std::string agree;
-  codec.askLocal(telnet::binary, true, agree);
-  codec.askRemote(telnet::binary, true, agree);
-  codec.setTransparent(true);
-  std::string toBoard = agree, toProgram;
-  bool programOpen = true, boardOpen = true;
-  while (!program.reap() || (programOpen && !toBoard.empty())) {
-    pollfd fds[3] = {{boardOpen ? caller.fd() : -1, static_cast<short>(POLLIN | (toBoard.empty() ? 0 : POLLOUT)), 0},
-                     {programOpen ? program.stdio() : -1,
-                      static_cast<short>(POLLIN | (toProgram.empty() ? 0 : POLLOUT)), 0},
-                     {program.exitDescriptor(), POLLIN, 0}};
-    ::poll(fds, 3, 100);
-    char buffer[4096];
-    ssize_t n;
-    while (boardOpen && (n = ::recv(caller.fd(), buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
-      if (n < 0) break;
-      codec.decode(std::string_view(buffer, n), toProgram, toBoard);
-    }
-    while (programOpen && (n = ::recv(program.stdio(), buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
-      if (n < 0) break;
-      toBoard += TelnetCodec::escape(std::string_view(buffer, n));
-    }
-    if (n == 0) programOpen = false;
-    if (!toBoard.empty() && (n = ::send(caller.fd(), toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
-      toBoard.erase(0, n);
-    if (!toProgram.empty() &&
-        (n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
-      toProgram.erase(0, n);
-  }
-  return program.status();
-}
-
 // Every byte value many times over, long runs of 0xFF, telnet commands as they would stand on the
 // wire (IAC WILL ECHO, IAC DO BINARY, a subnegotiation) and CR NUL and CR LF pairs.
 std::string everyByteValue() {
@@ -141,14 +104,14 @@ TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
   TestCaller caller(line.port());
   answer(caller);
   int callerStatus = -1;
-  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller, "rz -b -y", dir / "caller"); });
+  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "rz -b -y", dir / "caller"); });
   EXPECT_EQ(line.runAttached("sz -b DATA.BIN", (dir / "board").string()), 0);
   download.join();
   EXPECT_EQ(callerStatus, 0);
   EXPECT_TRUE(fileBytes(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
 
   fs::remove(dir / "board" / "DATA.BIN");
-  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller, "sz -b DATA.BIN", dir / "caller"); });
+  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "sz -b DATA.BIN", dir / "caller"); });
   EXPECT_EQ(line.runAttached("rz -b -y", (dir / "board").string()), 0);
   upload.join();
   EXPECT_EQ(callerStatus, 0);
@@ -168,13 +131,13 @@ TEST_F(TelnetRelay, DriverShimBothWaysWithEveryByteValue) {
   TestCaller caller(line.port());
   answer(caller);
   int callerStatus = -1;
-  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller, "rz -b -q", dir / "caller"); });
+  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "rz -b -q", dir / "caller"); });
   EXPECT_EQ(line.runAttached("DSZ CON port 1 handshake both sz -m C:FILES\\TOOLS.ZIP", (dir / "board").string()), 0);
   download.join();
   EXPECT_EQ(callerStatus, 0);
   EXPECT_TRUE(fileBytes(dir / "caller" / "TOOLS.ZIP") == data) << "download arrived changed";
 
-  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller, "sz -b -q TOOLS.ZIP", dir / "caller"); });
+  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "sz -b -q TOOLS.ZIP", dir / "caller"); });
   EXPECT_EQ(line.runAttached("DSZ CON port 1 handshake both rz -m C:FILES\\UP\\NEW.ZIP", (dir / "board").string()), 0);
   upload.join();
   EXPECT_EQ(callerStatus, 0);

@@ -1,0 +1,53 @@
+#pragma once
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/linux/attached_program.h"
+#include "platform/linux/telnet_codec.h"
+#include "platform/shell.h"
+
+namespace orva {
+
+// The caller's end of a transfer: a program on this side whose bytes cross the connection with the
+// telnet escaping a real client would do. Returns the program's exit status.
+inline int runAtTheCallersEnd(int connection, const std::string& command, const std::filesystem::path& dir) {
+  Shell shell;
+  AttachedProgram program(shell, command, dir.string());
+  TelnetCodec codec;
+  std::string agree;
+  codec.askLocal(telnet::binary, true, agree);
+  codec.askRemote(telnet::binary, true, agree);
+  codec.setTransparent(true);
+  std::string toBoard = agree, toProgram;
+  bool programOpen = true, boardOpen = true;
+  while (!program.reap() || (programOpen && !toBoard.empty())) {
+    pollfd fds[3] = {{boardOpen ? connection : -1, static_cast<short>(POLLIN | (toBoard.empty() ? 0 : POLLOUT)), 0},
+                     {programOpen ? program.stdio() : -1,
+                      static_cast<short>(POLLIN | (toProgram.empty() ? 0 : POLLOUT)), 0},
+                     {program.exitDescriptor(), POLLIN, 0}};
+    ::poll(fds, 3, 100);
+    char buffer[4096];
+    ssize_t n;
+    while (boardOpen && (n = ::recv(connection, buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
+      if (n < 0) break;
+      codec.decode(std::string_view(buffer, n), toProgram, toBoard);
+    }
+    while (programOpen && (n = ::recv(program.stdio(), buffer, sizeof buffer, MSG_DONTWAIT)) != 0) {
+      if (n < 0) break;
+      toBoard += TelnetCodec::escape(std::string_view(buffer, n));
+    }
+    if (n == 0) programOpen = false;
+    if (!toBoard.empty() && (n = ::send(connection, toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
+      toBoard.erase(0, n);
+    if (!toProgram.empty() &&
+        (n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
+      toProgram.erase(0, n);
+  }
+  return program.status();
+}
+
+}  // namespace orva

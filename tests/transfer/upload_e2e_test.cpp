@@ -1,0 +1,77 @@
+// An upload over the real telnet line: Ada sends a file with lrzsz's sz from her end, and the board's
+// DSZ receives it into section A under the name she typed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/linux/callers_end.h"
+#include "startup/telnet_board.h"
+#include "users/ada_account.h"
+
+#ifdef ORVANET_BINARY
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orva::testing;   // the running board, its callers and accounts
+
+std::string fileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
+  if (std::system("command -v sz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
+  std::string data;
+  for (int i = 0; i < 20000; ++i) data += static_cast<char>(i * 31 % 256);
+  struct ScratchDirectory {
+    fs::path path = fs::temp_directory_path() / ("orvanet-upload-" + std::to_string(::getpid()));
+    ScratchDirectory() { fs::create_directories(path); }
+    ~ScratchDirectory() { fs::remove_all(path); }
+  } scratch;
+  const fs::path& callerDir = scratch.path;
+  std::ofstream(callerDir / "mine.bin", std::ios::binary) << data;
+
+  RunningBoard board(addAda);
+  Caller line(board.port());
+  ASSERT_TRUE(line.connected());
+  Conversation call(line);
+  ASSERT_TRUE(call.answer(ansiQuestion, "N")) << line.received();
+  ASSERT_TRUE(call.answer("Please enter your name: ", "ada lovelace;secret\r")) << line.received();
+  ASSERT_TRUE(call.answer("Display User and System Stats (Y/n)? ", "N")) << line.received();
+  ASSERT_TRUE(call.answer("MAIN MENU: ", "X")) << line.received();
+  ASSERT_TRUE(call.answer("UL/DL [All]: ", "S")) << line.received();
+  ASSERT_TRUE(call.answer("Select Transfer Section: ", "A")) << line.received();
+  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "U")) << line.received();
+  ASSERT_TRUE(call.answer("File Name  : ", "tools.bin\r")) << line.received();
+  ASSERT_TRUE(call.answer("Description: ", "Every byte, \"sent\" by Ada\r")) << line.received();
+  ASSERT_TRUE(call.sees("Enter Send mode now. Ctrl X will Abort.")) << line.received();
+  // Her sz offers the file under its own name; the board keeps the name she typed.
+  const int status = orva::runAtTheCallersEnd(line.fd(), "sz -b -q mine.bin", callerDir);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(call.sees("Bytes Recvd   : 20000\r\n")) << line.received();
+  ASSERT_TRUE(call.sees("Total UL Bytes: ")) << line.received();
+  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "M")) << line.received();
+  ASSERT_TRUE(call.answer("MAIN MENU: ", "G")) << line.received();
+  ASSERT_TRUE(call.answer("(N/y/abort)? ", "N")) << line.received();
+  EXPECT_TRUE(line.waitForClose()) << line.received();
+
+  const fs::path home = board.home();
+  EXPECT_TRUE(fileBytes(home / "FILES" / "A" / "TOOLS.BIN") == data) << "the upload arrived changed";
+  EXPECT_FALSE(fs::exists(home / "FILES" / "A" / "mine.bin"));
+  const std::string catalogue = fileBytes(home / "FILES" / "A" / "XFERFILE.DAT");
+  ASSERT_EQ(catalogue.size(), 3u * 128) << "two starter files and the upload";
+  EXPECT_EQ(catalogue.substr(256, 18), "TOOLS.BIN\r\n20000\r\n");
+  EXPECT_NE(catalogue.find("Ada Lovelace\r\n0\r\nEvery byte, \"sent\" by Ada\r\n", 256), std::string::npos);
+  const std::string uploads = fileBytes(home / "UL.LOG");
+  EXPECT_EQ(uploads.substr(0, 16), "A TOOLS.BIN     ") << uploads;
+  EXPECT_NE(uploads.find("Every byte, \"sent\" by Ada"), std::string::npos) << uploads;
+  const std::string transfers = fileBytes(home / "XFER.LOG");
+  EXPECT_EQ(transfers.substr(0, 35), "Ada Lovelace         UL A TOOLS.BIN") << transfers;
+  EXPECT_NE(transfers.find("Zmodem"), std::string::npos) << transfers;
+}
+
+}  // namespace
+#endif
