@@ -1,6 +1,7 @@
 #include "transfer/upload.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "board/board.h"
@@ -26,13 +27,19 @@ constexpr int uploadCountEntry = 9;   // the day's uploads among the status coun
 
 const FieldDef& fieldDef(const Board& b, int field) { return b.config.uploadFieldDefs[static_cast<std::size_t>(field)]; }
 
-// The name, or nothing when the caller gave up (an empty answer) or it is too short and the dialogue
-// starts again.
+// A line the caller ended; one a sysop key cut short counts as no answer, so that a half-typed name
+// or description never goes on.
+std::string answered(Board& b, LineOptions options) {
+  TypedLine line = inputLine(b, options);
+  return line.finished ? std::move(line.text) : std::string();
+}
+
+// An empty answer ends the upload; a too short name starts the dialogue again.
 enum class NameAnswer { given, empty, tooShort };
 
 NameAnswer askFileName(Board& b, std::string& name) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + fieldDef(b, 1).label);
-  name = inputLine(b, {.inputMode = 4}).text;
+  name = answered(b, {.inputMode = 4});
   if (name.empty()) return NameAnswer::empty;
   if (static_cast<int>(name.size()) < fieldDef(b, 1).minLength) {
     printLine(b, std::string(lineEnd) + b.out.lengthTooText + "short. Min chrs =" + numberText(fieldDef(b, 1).minLength));
@@ -44,11 +51,11 @@ NameAnswer askFileName(Board& b, std::string& name) {
 // The description as typed, or empty when the caller gave up.
 std::string askDescription(Board& b) {
   const FieldDef& def = fieldDef(b, 6);
-  const std::string ruler = colour(b, Colour::brightMagenta) + "Text Min/Max: " + std::string(std::size_t(def.minLength), ' ') +
-                            std::string(std::size_t(std::max(0, def.maxLength - def.minLength)), '-');
+  const std::string ruler = colour(b, Colour::brightMagenta) + "Text Min/Max: " + std::string(static_cast<std::size_t>(def.minLength), ' ') +
+                            std::string(static_cast<std::size_t>(std::max(0, def.maxLength - def.minLength)), '-');
   for (;;) {
     printText(b, colour(b, Colour::brightCyan) + def.label);
-    std::string text = inputLine(b, {.maxLength = def.maxLength}).text;
+    std::string text = answered(b, {.maxLength = def.maxLength});
     if (text.empty()) return text;
     if (static_cast<int>(text.size()) < def.minLength) {
       printLine(b, b.out.lengthTooText + "short." + std::string(lineEnd) + ruler);
