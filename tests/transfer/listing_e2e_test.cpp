@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/telnet_board.h"
+#include "transfer/telnet_files.h"
 #include "users/ada_account.h"
 
 #ifdef ORVANET_BINARY
@@ -15,12 +16,7 @@ TEST(TelnetFiles, ACallerListsASectionAndSearchesIt) {
   Caller line(board.port());
   ASSERT_TRUE(line.connected());
   Conversation call(line);
-  ASSERT_TRUE(call.answer(ansiQuestion, "N")) << line.received();
-  ASSERT_TRUE(call.answer("Please enter your name: ", "ada lovelace;secret\r")) << line.received();
-  ASSERT_TRUE(call.answer("Display User and System Stats (Y/n)? ", "N")) << line.received();
-  ASSERT_TRUE(call.answer("MAIN MENU: ", "X")) << line.received();
-  ASSERT_TRUE(call.answer("UL/DL [All]: ", "S")) << line.received();
-  ASSERT_TRUE(call.answer("Select Transfer Section: ", "A")) << line.received();
+  ASSERT_TRUE(adaPicksSectionA(call, line));
   ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "L")) << line.received();
   ASSERT_TRUE(call.sees("Download Directory - General Files Files - Section A\r\n")) << line.received();
   ASSERT_TRUE(call.sees("1   WELCOME.TXT      136  12-01-26   0 WELCOME TO THE BOARD: WHAT IS WHERE\r\n"))

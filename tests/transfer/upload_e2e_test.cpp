@@ -9,6 +9,7 @@
 
 #include "platform/linux/callers_end.h"
 #include "startup/telnet_board.h"
+#include "transfer/telnet_files.h"
 #include "users/ada_account.h"
 
 #ifdef ORVANET_BINARY
@@ -38,12 +39,7 @@ TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
   Caller line(board.port());
   ASSERT_TRUE(line.connected());
   Conversation call(line);
-  ASSERT_TRUE(call.answer(ansiQuestion, "N")) << line.received();
-  ASSERT_TRUE(call.answer("Please enter your name: ", "ada lovelace;secret\r")) << line.received();
-  ASSERT_TRUE(call.answer("Display User and System Stats (Y/n)? ", "N")) << line.received();
-  ASSERT_TRUE(call.answer("MAIN MENU: ", "X")) << line.received();
-  ASSERT_TRUE(call.answer("UL/DL [All]: ", "S")) << line.received();
-  ASSERT_TRUE(call.answer("Select Transfer Section: ", "A")) << line.received();
+  ASSERT_TRUE(adaPicksSectionA(call, line));
   ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "U")) << line.received();
   ASSERT_TRUE(call.answer("File Name  : ", "tools.bin\r")) << line.received();
   ASSERT_TRUE(call.answer("Description: ", "Every byte, \"sent\" by Ada\r")) << line.received();
