@@ -146,6 +146,26 @@ class Conversation {
   std::size_t from_ = 0;
 };
 
+// Dials until the board answers with its first question: by then it is done with the call before,
+// its files written. A caller who comes while the board is still hanging up hears BUSY, or is dropped
+// with the old call, and dials again. What the answered call heard; after a minute, what the last
+// attempt heard and false.
+struct Redial {
+  bool answered = false;
+  std::string heard;
+};
+inline Redial dialUntilAnswered(int port) {
+  Redial result;
+  const auto deadline = WallClock::now() + std::chrono::seconds(60);
+  while (!result.answered && WallClock::now() < deadline) {
+    Caller next(port);
+    if (!next.connected()) break;
+    result.answered = next.waitFor(ansiQuestion);
+    result.heard = next.received();
+  }
+  return result;
+}
+
 // The program that runs and the board whose copy it runs in: the build's own and the repository's
 // starter board unless an installed one is tried.
 struct BoardOrigin {

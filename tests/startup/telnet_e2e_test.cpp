@@ -8,8 +8,8 @@ namespace {
 
 using orva::testing::ansiQuestion;
 using orva::testing::Caller;
+using orva::testing::dialUntilAnswered;
 using orva::testing::RunningBoard;
-using Clock = std::chrono::steady_clock;
 
 TEST(TelnetBoard, AnswersACallerAndKeepsASecondOneOut) {
   RunningBoard board;
@@ -33,19 +33,9 @@ TEST(TelnetBoard, AnswersACallerAndKeepsASecondOneOut) {
   ASSERT_TRUE(first.waitFor("No")) << first.received();
   EXPECT_EQ(first.received().find("BUSY", before), std::string::npos);
 
-  // Once the first caller is gone the board waits again and answers the next one. A caller who
-  // comes while the board is still hanging up hears BUSY, or is dropped with the old call, and dials
-  // again.
+  // Once the first caller is gone the board waits again and answers the next one.
   first.hangUp();
-  bool answered = false;
-  std::string heard;
-  const auto deadline = Clock::now() + std::chrono::seconds(60);
-  while (!answered && Clock::now() < deadline) {
-    Caller next(board.port());
-    ASSERT_TRUE(next.connected());
-    answered = next.waitFor(ansiQuestion);
-    heard = next.received();
-  }
+  const auto [answered, heard] = dialUntilAnswered(board.port());
   EXPECT_TRUE(answered) << heard;
   EXPECT_NE(heard.find("Baud connection at "), std::string::npos) << heard;
   EXPECT_TRUE(board.running());

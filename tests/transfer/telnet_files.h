@@ -1,5 +1,6 @@
 #pragma once
-// The way into the file area over the real telnet line: Ada logs on and picks section A.
+// The way into the file area over the real telnet line and out of it: Ada logs on and picks section A,
+// and later logs off from there.
 #include <gtest/gtest.h>
 
 #include "startup/telnet_board.h"
@@ -13,6 +14,17 @@ inline ::testing::AssertionResult adaPicksSectionA(Conversation& call, const Cal
                        call.answer("UL/DL [All]: ", "S") && call.answer("Select Transfer Section: ", "A");
   if (reached) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << line.received();
+}
+
+// From section A's menu to the board hanging up and answering the next call: her account is saved
+// only once her line is down.
+inline ::testing::AssertionResult adaLogsOffFromSectionA(Conversation& call, Caller& line, const RunningBoard& board) {
+  const bool gone = call.answer("UL/DL [General Files]: ", "M") && call.answer("MAIN MENU: ", "G") &&
+                    call.answer("(N/y/abort)? ", "N") && line.waitForClose();
+  if (!gone) return ::testing::AssertionFailure() << line.received();
+  const Redial next = dialUntilAnswered(board.port());
+  if (next.answered) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the board never answered again: " << next.heard;
 }
 
 }  // namespace orva::testing

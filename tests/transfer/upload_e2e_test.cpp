@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/linux/callers_end.h"
-#include "startup/telnet_board.h"
+#include "platform/linux/transfer_bytes.h"
 #include "transfer/telnet_files.h"
 #include "users/ada_account.h"
 
@@ -16,22 +16,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace orva;            // the caller's end and her files
 using namespace orva::testing;   // the running board, its callers and accounts
-
-std::string fileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
   if (std::system("command -v sz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
   std::string data;
   for (int i = 0; i < 20000; ++i) data += static_cast<char>(i * 31 % 256);
-  struct ScratchDirectory {
-    fs::path path = fs::temp_directory_path() / ("orvanet-upload-" + std::to_string(::getpid()));
-    ScratchDirectory() { fs::create_directories(path); }
-    ~ScratchDirectory() { fs::remove_all(path); }
-  } scratch;
+  const CallersDirectory scratch("upload");
   const fs::path& callerDir = scratch.path;
   std::ofstream(callerDir / "mine.bin", std::ios::binary) << data;
 
@@ -49,10 +41,7 @@ TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(call.sees("Bytes Recvd   : 20000\r\n")) << line.received();
   ASSERT_TRUE(call.sees("Total UL Bytes: ")) << line.received();
-  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "M")) << line.received();
-  ASSERT_TRUE(call.answer("MAIN MENU: ", "G")) << line.received();
-  ASSERT_TRUE(call.answer("(N/y/abort)? ", "N")) << line.received();
-  EXPECT_TRUE(line.waitForClose()) << line.received();
+  EXPECT_TRUE(adaLogsOffFromSectionA(call, line, board));
 
   const fs::path home = board.home();
   EXPECT_TRUE(fileBytes(home / "FILES" / "A" / "TOOLS.BIN") == data) << "the upload arrived changed";

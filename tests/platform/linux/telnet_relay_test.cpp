@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "callers_end.h"
 #include "telnet_harness.h"
+#include "transfer_bytes.h"
 
 namespace orva {
 namespace {
@@ -77,21 +78,6 @@ TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
   std::size_t dump = got.find(" ff 0d 00\n");
   ASSERT_NE(dump, std::string::npos) << got;
   EXPECT_EQ(got.substr(dump + 10, 7), "\xff\xff\r\0end"s) << "then maybe the return to text mode";
-}
-
-// Every byte value many times over, long runs of 0xFF, telnet commands as they would stand on the
-// wire (IAC WILL ECHO, IAC DO BINARY, a subnegotiation) and CR NUL and CR LF pairs.
-std::string everyByteValue() {
-  std::string data;
-  for (int i = 0; i < 200000; ++i) data += static_cast<char>((i * 7919 + i / 256) % 256);
-  data += std::string(3000, '\xff') + "\r\0\r\n"s;
-  data += "\xff\xfb\x01\xff\xfd\x00\xff\xfa\x18\x00xterm\xff\xf0\xff\xff\xff\r\0\xff\r"s;
-  return data;
-}
-
-std::string fileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
