@@ -33,10 +33,7 @@ TEST(TelnetFiles, ACallerListsASectionAndSearchesIt) {
   ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "N")) << line.received();
   ASSERT_TRUE(call.answer("Search from date (YYMMDD): 261220", "\r")) << line.received();
   ASSERT_TRUE(call.sees("New files: 0\r\n")) << line.received();
-  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "M")) << line.received();
-  ASSERT_TRUE(call.answer("MAIN MENU: ", "G")) << line.received();
-  ASSERT_TRUE(call.answer("(N/y/abort)? ", "N")) << line.received();
-  EXPECT_TRUE(line.waitForClose()) << line.received();
+  EXPECT_TRUE(adaLogsOffFromSectionA(call, line, board));
   EXPECT_EQ(line.received().find("WELCOME.TXT", line.received().find("Search for: ")), std::string::npos)
       << "the search lists only the match";
 }
