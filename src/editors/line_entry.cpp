@@ -13,7 +13,7 @@ namespace {
 constexpr int longLineLimit = 250;
 
 bool mayWriteLong(const Board& b) {
-  return b.out.localOnly || b.user.effectiveMessageAccess.find('6') != std::string::npos;
+  return b.out.localOnly || b.user.hasPrivilege('6');
 }
 
 // Takes lines after nextLineIndex until an empty line or the limit.

@@ -24,8 +24,8 @@ bool mayUseBase(const Board& b, int base) {
          b.user.effectiveMessageAccess.find(baseLetter(base)) != std::string::npos;
 }
 
-int nextUsableBase(const Board& b, int from, int step) {
-  for (int base = from + step; base >= 1 && base <= messageBaseCount; base += step)
+int nextUsableBase(const Board& b, int from, int direction) {
+  for (int base = from + direction; base >= 1 && base <= messageBaseCount; base += direction)
     if (mayUseBase(b, base)) return base;
   return 0;
 }

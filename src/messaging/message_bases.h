@@ -12,8 +12,8 @@ int baseOfLetter(const std::string& key);
 bool baseExists(const Board& b, int base);
 // The base exists and its letter is in the caller's access.
 bool mayUseBase(const Board& b, int base);
-// The next base the caller may use after `from` going up (step 1) or down (step -1); 0 for none.
-int nextUsableBase(const Board& b, int from, int step);
+// The next base the caller may use after `from` upwards (direction 1) or downwards (direction -1); 0 for none.
+int nextUsableBase(const Board& b, int from, int direction);
 
 // The bases `listed` admits, in letter order, two to a row: "[A] General Discussion".
 void listBases(Board& b, bool (*listed)(const Board&, int));

@@ -87,11 +87,11 @@ NextMenu dispatch(Board& b, const std::string& key) {
       break;
     case 'X':
       // Without privilege 2 the key does nothing.
-      if (b.user.effectiveMessageAccess.find('2') != std::string::npos) return NextMenu::transfer;
+      if (b.user.hasPrivilege('2')) return NextMenu::transfer;
       break;
     case '^':
       // Without the sysop's privilege the key does nothing at all.
-      if (b.user.effectiveMessageAccess.find('9') != std::string::npos) return NextMenu::sysop;
+      if (b.user.hasPrivilege('9')) return NextMenu::sysop;
       break;
     default:
       invalidCommand(b);

@@ -25,7 +25,7 @@ struct Recipient {
   int mailbox = sysopMailbox;
 };
 
-bool mayMailUsers(const Board& b) { return b.user.effectiveMessageAccess.find('5') != std::string::npos; }
+bool mayMailUsers(const Board& b) { return b.user.hasPrivilege('5'); }
 
 // "S" up to "System Operator", or "Sysop": the caller means the sysop.
 bool meansSysop(const std::string& entry) {

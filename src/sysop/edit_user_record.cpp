@@ -4,6 +4,7 @@
 #include "board/numeric_value.h"
 #include "sysop/user_editor.h"
 #include "sysop/user_field_input.h"
+#include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "users/user_file.h"
@@ -38,7 +39,7 @@ void takeIntoCurrentUser(Board& b, const UserRecord& record) {
   u.effectiveMessageAccess = u.currentRecord[userField::messageAccess] + b.config.defaultMessageAccess;
   u.effectiveTransferAccess = u.currentRecord[userField::transferAccess] + b.config.defaultTransferAccess;
   b.time.minutesUsedToday = wholeValue(u.currentRecord[userField::minutesToday]);
-  if (u.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
+  applyLongCallLimit(b);
 }
 
 }  // namespace

@@ -40,11 +40,15 @@ int minutesLeft(Board& b) {
   return b.time.timeLimitMinutes - (b.time.minutesUsedToday + b.time.elapsedSeconds / 60);
 }
 
+void applyLongCallLimit(Board& b) {
+  if (b.user.hasPrivilege('8')) b.time.timeLimitMinutes = 120;
+}
+
 void checkTimeLimit(Board& b) {
   b.time.timeExpired = false;
   if (b.out.localOnly) return;
-  // Privilege 8 always means 120 minutes, so credited minutes do not pile up for these callers.
-  if (b.user.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
+  // Credited minutes do not pile up for these callers: the limit is set back to 120 at every check.
+  applyLongCallLimit(b);
   const int left = minutesLeft(b);
   const std::string& red = colour(b, Colour::brightRed);
   if (left >= 0 && left <= 5) {

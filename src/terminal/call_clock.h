@@ -6,6 +6,8 @@ struct Board;
 void updateElapsed(Board& b);
 void updateDateTime(Board& b);
 void updateTime(Board& b);
+// Privilege 8 always means a 120-minute limit.
+void applyLongCallLimit(Board& b);
 void checkTimeLimit(Board& b);
 void buildTimeLeftTag(Board& b);
 void creditHaltedTime(Board& b);

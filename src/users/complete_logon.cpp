@@ -1,6 +1,7 @@
 #include "board/board.h"
 #include "board/date_number.h"
 #include "board/numeric_value.h"
+#include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -61,7 +62,7 @@ void completeLogon(Board& b, void (*checkMail)(Board&)) {
   u.effectiveMessageAccess = u.currentRecord[userField::messageAccess] + b.config.defaultMessageAccess;
   u.effectiveTransferAccess = u.currentRecord[userField::transferAccess] + b.config.defaultTransferAccess;
   u.currentRecord[userField::callCount] = std::to_string(wholeValue(u.currentRecord[userField::callCount]) + 1);
-  if (u.effectiveMessageAccess.find('8') != std::string::npos) b.time.timeLimitMinutes = 120;
+  applyLongCallLimit(b);
   drawStatusLine(b);
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + b.config.boardName() + " Welcomes " +
                    u.currentUserName + "!");

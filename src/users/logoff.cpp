@@ -100,7 +100,7 @@ void finishLogoff(Board& b) {
 void recordCall(Board& b) {
   if (!callIsRecorded(b)) return;
   writeCallerLog(b);
-  if (b.user.effectiveMessageAccess.find('0') != std::string::npos) return;
+  if (b.user.hasPrivilege('0')) return;
   if (!isSysop(b)) rewriteUserRecord(b);
   updateStatistics(b);
 }
