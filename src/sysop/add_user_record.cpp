@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "sysop/record_editor.h"
 #include "sysop/user_editor.h"
 #include "sysop/user_field_input.h"
 #include "terminal/call_clock.h"
@@ -25,32 +26,29 @@ std::string addDefault(Board& b, int field) {
 }  // namespace
 
 void addUserRecord(Board& b, UserEditor& editor) {
-  for (;;) {
+  UserRecord record;
+  const bool confirmed = confirmedAnswers(b, [&] {
     editor.selected = nextUserRecordNumber(b);
     editor.shown = {};
     editor.onFile = false;
     printLine(b, std::string(lineEnd) + "Adding user to system userfile #" + numberText(editor.selected) + lineEnd);
-    UserRecord record;
+    record = {};
     for (int i = 1; i <= userTextLines; ++i) {
       FieldReply reply = askUserField(b, i, addDefault(b, i), FieldMode::adding);
       // An empty answer cancels the addition; so does Ctrl-C, which has no early end here.
-      if (reply.kind != FieldReply::Kind::answered) return;
+      if (reply.kind != FieldReply::Kind::answered) return false;
       record.fields[static_cast<std::size_t>(i)] = std::move(reply.text);
     }
-    printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Correct (Y/n/abort)? ");
-    const Answer answer = askYesNo(b, Answer::yes);
-    if (answer == Answer::no) continue;
-    if (answer == Answer::abort) return;
-    printText(b, std::string(lineEnd) + "Adding " + record.fields[userField::userName] + " to userfiles... ");
-    if (writeUserRecord(b, editor.selected, record)) {
-      printLine(b, "");
-      requestUserFileSort(b);
-      // The account just added is the one edited or deleted next.
-      editor.shown = std::move(record);
-      editor.onFile = true;
-    }
-    return;
-  }
+    return true;
+  });
+  if (!confirmed) return;
+  printText(b, std::string(lineEnd) + "Adding " + record.fields[userField::userName] + " to userfiles... ");
+  if (!writeUserRecord(b, editor.selected, record)) return;
+  printLine(b, "");
+  requestUserFileSort(b);
+  // The account just added is the one edited or deleted next.
+  editor.shown = std::move(record);
+  editor.onFile = true;
 }
 
 }  // namespace orva

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/numeric_value.h"
+#include "sysop/record_editor.h"
 #include "sysop/user_editor.h"
 #include "sysop/user_field_input.h"
 #include "terminal/call_clock.h"
@@ -50,25 +51,21 @@ void editUserRecord(Board& b, UserEditor& editor) {
     return;
   }
   UserRecord edited = editor.shown;
-  for (;;) {
+  const bool confirmed = confirmedAnswers(b, [&] {
     printLine(b, std::string(lineEnd) + "Edit Userfile #" + numberText(editor.selected) +
                      " - ENTER leaves the field unchanged. Ctrl-C will exit." + lineEnd);
     const Questions questions = askEditedFields(b, edited);
     // Nothing is written, but the answers given stay in the shown record.
     editor.shown = edited;
-    if (questions == Questions::cancelled) return;
-    printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Correct (Y/n/abort)? ");
-    const Answer answer = askYesNo(b, Answer::yes);
-    if (answer == Answer::no) continue;
-    if (answer == Answer::abort) return;
-    printText(b, std::string(lineEnd) + "Resaving " + edited.fields[userField::userName] + "'s edited userfile... ");
-    if (!writeUserRecord(b, editor.selected, edited)) return;
-    printLine(b, "");
-    requestUserFileSort(b);
-    if (b.user.currentRecordNumber != 0 && editor.selected == b.user.currentRecordNumber)
-      takeIntoCurrentUser(b, edited);
-    return;
-  }
+    return questions == Questions::done;
+  });
+  if (!confirmed) return;
+  printText(b, std::string(lineEnd) + "Resaving " + edited.fields[userField::userName] + "'s edited userfile... ");
+  if (!writeUserRecord(b, editor.selected, edited)) return;
+  printLine(b, "");
+  requestUserFileSort(b);
+  if (b.user.currentRecordNumber != 0 && editor.selected == b.user.currentRecordNumber)
+    takeIntoCurrentUser(b, edited);
 }
 
 }  // namespace orva

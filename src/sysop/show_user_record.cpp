@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "sysop/record_editor.h"
 #include "sysop/user_editor.h"
 #include "terminal/output.h"
 #include "users/user_file.h"
@@ -8,9 +9,7 @@
 namespace orva {
 
 void showUserRecord(Board& b, UserEditor& editor) {
-  const int last = nextUserRecordNumber(b) - 1;
-  if (editor.selected < 1) editor.selected = last > 0 ? last : 1;
-  if (editor.selected > last) editor.selected = 1;
+  editor.selected = wrappedRecordNumber(editor.selected, nextUserRecordNumber(b) - 1);
   printLine(b, "Userfile #" + numberText(editor.selected) + lineEnd);
   std::optional<UserRecord> record = readUserRecord(b, editor.selected);
   editor.onFile = record.has_value();

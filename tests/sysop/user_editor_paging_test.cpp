@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "sysop/user_editor_fixture.h"
 
 namespace orva {
@@ -87,6 +88,22 @@ TEST(UserEditorPaging, HelpUnknownKeysAndTheWayOut) {
   EXPECT_NE(t.caller().find("Invalid command. Press ? for help menu."), std::string::npos) << t.caller();
   EXPECT_EQ(t.count(t.caller(), "UFILE EDITOR: "), 3);
   EXPECT_NE(t.caller().find(t.file("UEM").lines().front()), std::string::npos);
+}
+
+// F1 at the prompt chats; F2 ends the chat and the prompt comes again, the record still selected.
+TEST(UserEditorPaging, TheSysopsChatAtThePrompt) {
+  UserEditorSession t;
+  t.accounts({account("Ada Lovelace", hashPassword("A1B2")), account("Bo Li", hashPassword("X1Y2"))});
+  t.commands("N");
+  t.sim.platform.script().whenSeen(SimSide::caller, "UFILE EDITOR: ", [&t] { t.sim.console().pressExtended(keys::F1); });
+  t.sim.platform.script().whenSeen(SimSide::caller, "OnLine: ", [&t] { t.sim.console().pressExtended(keys::F2); });
+  t.commands("N");
+  t.quit();
+  t.edit();
+  EXPECT_EQ(t.count(t.caller(), "System Operator OnLine:"), 1) << t.caller();
+  EXPECT_NE(t.seenAfterLast("OnLine:").find("OFFLINE.\r\n"), std::string::npos) << t.caller();
+  EXPECT_EQ(t.shownNumbers(), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(t.b.in.chatPending);
 }
 
 }  // namespace
