@@ -35,6 +35,7 @@ LinuxPlatform::LinuxPlatform(std::unique_ptr<LinuxConsole> console)
   // A caller or a console that goes away shows up as a failed write, not as a killed board.
   ::signal(SIGPIPE, SIG_IGN);
   shell_.setProgramScreen(console_.get());
+  clock_.beforeSleep([this] { flushOutput(); });
 }
 
 std::string LinuxPlatform::lineSetting(int comPort) {
@@ -56,10 +57,20 @@ Line& LinuxPlatform::line(int comPort) {
   return *slot;
 }
 
-void LinuxPlatform::waitForInput(double maxSeconds) {
+std::vector<PollSource*> LinuxPlatform::pollSources() {
   std::vector<PollSource*> sources{console_.get()};
   for (auto& line : lines_)
     if (auto* source = dynamic_cast<PollSource*>(line.get())) sources.push_back(source);
+  return sources;
+}
+
+void LinuxPlatform::flushOutput() {
+  for (PollSource* source : pollSources()) source->flushOutput();
+}
+
+void LinuxPlatform::waitForInput(double maxSeconds) {
+  std::vector<PollSource*> sources = pollSources();
+  for (PollSource* source : sources) source->flushOutput();
 
   double wait = clock_.realSecondsFor(maxSeconds);
   for (PollSource* source : sources) {

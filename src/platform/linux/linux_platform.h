@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/linux/linux_console.h"
 #include "platform/linux/real_clock.h"
@@ -22,12 +23,14 @@ class LinuxPlatform : public Platform {
   Shell& shell() override { return shell_; }
   Line& line(int comPort) override;
   void waitForInput(double maxSeconds) override;
+  void flushOutput();   // the console's and every line's gathered output goes out
 
   // What ORVANET_COMn says COM port n is, or its default device.
   static std::string lineSetting(int comPort);
 
  private:
   std::unique_ptr<Line> makeLine(int comPort);
+  std::vector<PollSource*> pollSources();
 
   std::unique_ptr<LinuxConsole> console_;
   RealClock clock_;

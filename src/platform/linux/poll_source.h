@@ -17,6 +17,8 @@ class PollSource {
   virtual double secondsToNextDeadline() { return -1; }
   // True when bytes are already buffered, so the wait must not sleep at all.
   virtual bool hasBufferedInput() { return false; }
+  // Output gathers while the board writes; it goes out here, before the board waits or pauses.
+  virtual void flushOutput() {}
 };
 
 }  // namespace orva

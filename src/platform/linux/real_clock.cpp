@@ -68,6 +68,7 @@ double RealClock::secondsSinceMidnight() { return secondsSinceMidnightAt(boardTi
 DateTime RealClock::now() { return localDateTime(boardTime()); }
 
 void RealClock::sleep(double seconds) {
+  if (beforeSleep_) beforeSleep_();
   double real = realSecondsFor(seconds);
   if (!(real > 0)) return;
   timespec wait{static_cast<std::time_t>(real), static_cast<long>((real - std::floor(real)) * 1e9)};

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ class RealClock : public Clock {
   double secondsSinceMidnight() override;
   DateTime now() override;
   void sleep(double seconds) override;
+
+  // Runs before every sleep: what the board wrote goes out before it pauses.
+  void beforeSleep(std::function<void()> step) { beforeSleep_ = std::move(step); }
 
   double rate() const { return rate_; }
   // Real seconds that a wait of boardSeconds takes.
@@ -37,6 +41,7 @@ class RealClock : public Clock {
   bool followsWallClock_;   // plain real time: read the wall clock itself, so suspend and NTP steps count
   double startEpoch_;
   std::chrono::steady_clock::time_point startReal_;
+  std::function<void()> beforeSleep_;
 };
 
 }  // namespace orva

@@ -8,10 +8,30 @@
 
 namespace orva {
 
+namespace {
+constexpr std::size_t outputBatch = 4096;
+}  // namespace
+
+StreamConsole::StreamConsole(int inputFd, int outputFd) : in_(inputFd), out_(outputFd) { arrivals_.watch(in_); }
+
+StreamConsole::~StreamConsole() {
+  flushOutput();
+  setArrivalSignal(in_, false);   // the input may be shared with whoever started the board
+}
+
 void StreamConsole::readAvailable() {
-  if (eof_) return;
+  if (eof_ || !arrivals_.worthLooking()) return;
+  arrivals_.looking();
+  takeIn();
+}
+
+// Everything there is, up to the end of input: what is left behind raises no signal of its own.
+void StreamConsole::takeIn() {
   pollfd probe{in_, POLLIN, 0};
-  if (::poll(&probe, 1, 0) <= 0) return;
+  while (!eof_ && ::poll(&probe, 1, 0) > 0) takeSome();
+}
+
+void StreamConsole::takeSome() {
   char buffer[4096];
   ssize_t n = ::read(in_, buffer, sizeof buffer);
   if (n < 0) {
@@ -43,10 +63,20 @@ int StreamConsole::readKey() {
 
 void StreamConsole::write(std::string_view bytes) {
   grid_.feed(bytes);
-  writeAll(out_, bytes);
+  unsent_ += bytes;
+  if (unsent_.size() >= outputBatch) flushOutput();
 }
 
-void StreamConsole::beep() { writeAll(out_, "\a"); }
+void StreamConsole::flushOutput() {
+  if (unsent_.empty()) return;
+  writeAll(out_, unsent_);
+  unsent_.clear();
+}
+
+void StreamConsole::beep() {
+  unsent_ += '\a';
+  flushOutput();
+}
 
 void StreamConsole::addPollDescriptors(std::vector<pollfd>& fds) {
   if (!eof_) fds.push_back(pollfd{in_, POLLIN, 0});
@@ -54,7 +84,10 @@ void StreamConsole::addPollDescriptors(std::vector<pollfd>& fds) {
 
 void StreamConsole::pollDone(const std::vector<pollfd>& fds) {
   for (const pollfd& p : fds)
-    if (p.fd == in_ && p.revents) readAvailable();
+    if (p.fd == in_ && p.revents) {
+      arrivals_.looking();
+      takeIn();
+    }
 }
 
 }  // namespace orva

@@ -18,6 +18,8 @@ namespace {
 
 // Beyond this much unsent output the board waits for the caller, as it would for a slow modem.
 constexpr std::size_t outputRoom = 64 * 1024;
+// Output gathers up to this much before it is sent: a listing goes out in a few segments, not one a line.
+constexpr std::size_t outputBatch = 4096;
 constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
 constexpr int stalledCallerMs = 30000;
@@ -68,7 +70,7 @@ std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shel
 TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell)
     : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText) {}
 
-TelnetLine::~TelnetLine() = default;
+TelnetLine::~TelnetLine() { flushCaller(); }
 
 void TelnetLine::listen() {
   addrinfo hints{};
@@ -91,6 +93,7 @@ void TelnetLine::listen() {
   }
   freeaddrinfo(found);
   if (!listener_) deviceError("telnet line " + endpoint_.host + ":" + endpoint_.port + ": " + failure);
+  arrivals_.watch(listener_.get());
 }
 
 int TelnetLine::port() const {
@@ -121,13 +124,39 @@ double TelnetLine::boardTime() {
   return t + dayOffset_;
 }
 
+// After a wait: everything is looked at and everything gathered goes out.
 void TelnetLine::service() {
-  acceptCallers();
-  readCaller();
+  arrivals_.looking();
+  takeIn(true, true);
+  flushOutput();
+}
+
+// A key or carrier check while the board writes: the sockets are read only when something may have
+// arrived, and output goes out only once a batch has gathered.
+void TelnetLine::look() {
+  const bool worth = arrivals_.worthLooking();
+  if (worth) arrivals_.looking();
+  takeIn(worth, worth);
+  if (callerOut_.size() >= outputBatch) flushOutput();
+}
+
+void TelnetLine::takeIn(bool sockets, bool listenerReady) {
+  if (listenerReady) acceptCallers();
+  if (sockets) readCaller();
   serviceDeparting();
   HayesModem::Effects fx;
   modem_.tick(boardTime(), fx);
   apply(fx);
+}
+
+// The point the board's last write is marked at is when it leaves: whatever the caller sent until
+// then was typed before they could see it.
+void TelnetLine::flushOutput() {
+  if (writeUnsent_) {
+    readCaller();
+    boardIn_.markWrite();
+    writeUnsent_ = false;
+  }
   flushCaller();
 }
 
@@ -144,6 +173,7 @@ void TelnetLine::acceptCallers() {
     }
     int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    arrivals_.watch(fd.get());
     if (modem_.busy() || caller_) {
       letGo(std::move(fd), "BUSY\r\n");
       continue;
@@ -244,6 +274,7 @@ void TelnetLine::apply(HayesModem::Effects& fx) {
     std::string last = std::move(callerOut_);
     if (fx.refuseCaller) last += "BUSY\r\n";
     callerOut_.clear();
+    writeUnsent_ = false;
     letGo(std::move(caller_), std::move(last));
   }
 }
@@ -251,27 +282,34 @@ void TelnetLine::apply(HayesModem::Effects& fx) {
 void TelnetLine::callerGone() {
   caller_.reset();
   callerOut_.clear();
+  writeUnsent_ = false;
   modem_.callerLeft();
 }
 
 int TelnetLine::readByte() {
-  if (boardIn_.empty()) service();
+  if (boardIn_.empty()) look();
   return boardIn_.take();
 }
 
 int TelnetLine::available() {
-  service();
+  look();
   return static_cast<int>(boardIn_.size());
 }
 
+// Bytes for the caller wait for their batch; bytes the modem takes as a command are answered at once,
+// so such a write marks the input now.
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
-  readCaller();
-  boardIn_.markWrite();
   HayesModem::Effects fx;
   modem_.boardWrites(bytes, boardTime(), fx);
+  if (!caller_ || fx.toCaller.empty()) {
+    readCaller();
+    boardIn_.markWrite();
+  } else {
+    writeUnsent_ = true;
+  }
   apply(fx);
-  flushCaller();
+  if (callerOut_.size() >= outputBatch) flushOutput();
   waitForRoom();
 }
 
@@ -279,8 +317,12 @@ void TelnetLine::discardInput() {
   for (service(); !boardIn_.empty(); service()) boardIn_.clear();
 }
 
-// What the socket holds now came after the last write (it was drained then), so it stays there.
-void TelnetLine::discardInputBeforeLastWrite() { boardIn_.dropBeforeWrite(); }
+// The board is about to wait for an answer, so what it wrote goes out now, and what the socket holds
+// after that came after the write (it was drained as the write left), so it stays there.
+void TelnetLine::discardInputBeforeLastWrite() {
+  flushOutput();
+  boardIn_.dropBeforeWrite();
+}
 
 void TelnetLine::setDtr(bool on) {
   HayesModem::Effects fx;
@@ -289,12 +331,12 @@ void TelnetLine::setDtr(bool on) {
 }
 
 int TelnetLine::modemStatus() {
-  service();
+  look();
   return modemStatus::cts | modemStatus::dsr | (modem_.carrier() ? modemStatus::carrier : 0);
 }
 
 bool TelnetLine::lineStatusReady() {
-  flushCaller();
+  if (callerOut_.size() >= outputBatch) flushOutput();
   return callerOut_.size() < outputRoom;
 }
 
@@ -310,7 +352,15 @@ void TelnetLine::addPollDescriptors(std::vector<pollfd>& fds) {
     fds.push_back({d.fd.get(), static_cast<short>(POLLIN | (d.pending.empty() ? 0 : POLLOUT)), 0});
 }
 
-void TelnetLine::pollDone(const std::vector<pollfd>&) { service(); }
+// A new caller is taken only when the listener was readable: a failed accept costs the kernel a socket.
+void TelnetLine::pollDone(const std::vector<pollfd>& fds) {
+  const bool listenerReady = std::any_of(fds.begin(), fds.end(), [&](const pollfd& p) {
+    return listener_ && p.fd == listener_.get() && p.revents != 0;
+  });
+  arrivals_.looking();
+  takeIn(true, listenerReady);
+  flushOutput();
+}
 
 double TelnetLine::secondsToNextDeadline() {
   double next = -1;

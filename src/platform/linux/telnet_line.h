@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/line.h"
 #include "platform/line_input.h"
+#include "platform/linux/arrival_signal.h"
 #include "platform/linux/hayes_modem.h"
 #include "platform/linux/poll_source.h"
 #include "platform/linux/telnet_codec.h"
@@ -31,7 +32,8 @@ std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shel
 // The built-in telnet line: a TCP listener with a Hayes modem in front of it. Callers ring the
 // board, the board answers with ATA; one call at a time, later callers hear BUSY. Nothing here
 // blocks or runs by itself: the work is done whenever the board looks at the line or poll(2)
-// reports one of its descriptors.
+// reports one of its descriptors. Output gathers into batches and goes out when one is full or the
+// board waits (flushOutput).
 class TelnetLine : public Line, public PollSource {
  public:
   TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell = nullptr);
@@ -55,6 +57,7 @@ class TelnetLine : public Line, public PollSource {
   void pollDone(const std::vector<pollfd>& fds) override;
   double secondsToNextDeadline() override;
   bool hasBufferedInput() override;
+  void flushOutput() override;
 
  private:
   using RealTime = std::chrono::steady_clock::time_point;
@@ -69,6 +72,8 @@ class TelnetLine : public Line, public PollSource {
 
   void listen();
   void service();
+  void look();
+  void takeIn(bool sockets, bool listenerReady);
   void acceptCallers();
   void readCaller();
   bool inputFull() const;
@@ -91,6 +96,8 @@ class TelnetLine : public Line, public PollSource {
   UniqueFd caller_;
   unsigned callerNumber_ = 0;      // counts connections, so a relay knows its own caller
   std::string callerOut_;          // wire bytes the caller's socket has not taken yet
+  bool writeUnsent_ = false;       // callerOut_ holds board bytes that have not begun to leave
+  ArrivalWatch arrivals_;
   LineInput boardIn_;              // bytes for the board
   std::string* programIn_ = nullptr;   // while a program runs: where its caller's bytes go
   unsigned programCaller_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 
+#include "platform/linux/arrival_signal.h"
 #include "platform/linux/key_decoder.h"
 #include "platform/linux/linux_console.h"
 #include "platform/linux/screen_painter.h"
@@ -9,7 +10,7 @@
 namespace orva {
 
 // The sysop's terminal: keys decoded from xterm sequences into PC keys, the board's output kept in
-// the screen grid and painted onto the terminal.
+// the screen grid and painted onto the terminal once a batch of it has gathered or the board waits.
 class TerminalConsole : public LinuxConsole {
  public:
   TerminalConsole(int inputFd, int outputFd);
@@ -27,18 +28,23 @@ class TerminalConsole : public LinuxConsole {
   void pollDone(const std::vector<pollfd>& fds) override;
   double secondsToNextDeadline() override;
   bool hasBufferedInput() override { return decoder_.hasKey(); }
+  void flushOutput() override;
 
   void programStarting() override;
   void programEnded() override;   // whatever the program drew is painted over with the board's screen
 
  private:
   void readAvailable();
+  void takeIn();
+  void takeSome();
   void settleLoneEscape();
 
   void repaintAll();
 
   int in_, out_;
   TerminalMode mode_;
+  ArrivalWatch arrivals_;
+  std::size_t unpainted_ = 0;   // bytes fed to the grid since the terminal was last painted
   int resized_ = -1;   // signalfd of SIGWINCH: a resized window is painted afresh
   bool eof_ = false;
   KeyDecoder decoder_;

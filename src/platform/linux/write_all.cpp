@@ -17,7 +17,8 @@ bool writeAll(int fd, std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
       pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, 30000) > 0) continue;
+      const int ready = ::poll(&p, 1, 30000);
+      if (ready > 0 || (ready < 0 && errno == EINTR)) continue;
     }
     return false;
   }

@@ -1,5 +1,6 @@
 #include "platform/linux/linux_platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -75,6 +76,46 @@ TEST(LinuxPlatform, TelnetComPortIsWatchedByTheWait) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (telnetLine->available() == 0 && std::chrono::steady_clock::now() < deadline) platform.waitForInput(1);
   EXPECT_EQ(telnetLine->readByte(), 'R');
+}
+
+TEST(LinuxPlatform, GatheredOutputLeavesWhenTheBoardWaitsOrPauses) {
+  ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
+  PipedPlatform piped;
+  LinuxPlatform& platform = *piped.platform;
+  auto* telnetLine = dynamic_cast<TelnetLine*>(&platform.line(3));
+  ::unsetenv("ORVANET_COM3");
+  ASSERT_NE(telnetLine, nullptr);
+  telnetLine->open(LineSettings{});
+  TestCaller caller(telnetLine->port());
+  ASSERT_TRUE(caller.connected());
+  auto boardReads = [&](const std::string& text) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (got.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      platform.waitForInput(1);
+      for (int b; (b = telnetLine->readByte()) >= 0;) got += static_cast<char>(b);
+    }
+    return got.find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(boardReads("RING"));
+  telnetLine->write("ATA\r");
+  ASSERT_TRUE(boardReads("CONNECT"));
+
+  telnetLine->write("Your name? ");
+  platform.console().write("Your name? ");
+  caller.take();
+  EXPECT_EQ(caller.received().find("Your name? "), std::string::npos) << "gathered while the board writes";
+  platform.waitForInput(0.001);
+  ASSERT_TRUE(caller.waitFor("Your name? ")) << "the prompt leaves as the board waits for the answer";
+  char screen[64];
+  ASSERT_EQ(::fcntl(piped.screen[0], F_SETFL, O_NONBLOCK), 0);
+  ssize_t n = ::read(piped.screen[0], screen, sizeof screen);
+  EXPECT_EQ(std::string(screen, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), "Your name? ");
+  caller.send("A");
+  ASSERT_TRUE(boardReads("A"));
+  telnetLine->write("A");   // the echo, then a pause
+  platform.clock().sleep(0.001);
+  ASSERT_TRUE(caller.waitFor("Your name? A"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/linux/stream_console.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,6 +57,33 @@ TEST_F(StreamConsoleTest, EndOfInputLeavesTheWait) {
   fds.clear();
   console.addPollDescriptors(fds);
   EXPECT_TRUE(fds.empty());  // nothing left to wait for: no busy loop on a closed input
+}
+
+TEST_F(StreamConsoleTest, ScreenBytesGatherUntilFlushedOrABatchIsFull) {
+  StreamConsole console(keys_[0], screen_[1]);
+  ASSERT_EQ(::fcntl(screen_[0], F_SETFL, O_NONBLOCK), 0);
+  auto shown = [&] {
+    std::string out;
+    char buffer[8192];
+    for (ssize_t n; (n = ::read(screen_[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    return out;
+  };
+  console.write("one ");
+  console.write("two\r\n");
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(console.screen().cell(1, 5).ch, 't') << "the grid has them at once";
+  console.flushOutput();
+  EXPECT_EQ(shown(), "one two\r\n");
+  std::string listing;
+  for (int i = 0; listing.size() < 10000; ++i) listing += "line " + std::to_string(i) + "\r\n";
+  std::string got;
+  for (std::size_t at = 0; at < listing.size(); at += 7) {
+    console.write(listing.substr(at, 7));
+    got += shown();
+  }
+  EXPECT_GE(got.size(), 8000u) << "full batches go out without waiting for a flush";
+  console.flushOutput();
+  EXPECT_EQ(got + shown(), listing);
 }
 
 TEST_F(StreamConsoleTest, ScreenBytesGoOutUnchangedAndIntoTheGrid) {

@@ -83,8 +83,10 @@ TEST_F(TelnetLineTest, AnswerGivesConnectTextAndCarrierThenDataBothWays) {
 TEST_F(TelnetLineTest, DroppingTypeAheadKeepsWhatCameAfterTheLastWrite) {
   TestCaller caller(line.port());
   answer(caller);
-  // The caller's bytes are waited for in the socket, not taken in by the line.
+  // The caller's bytes are waited for in the socket, not taken in by the line; what the board wrote
+  // has gone out first, as it does when the board waits.
   auto arrives = [&](const std::string& bytes) {
+    line.flushOutput();
     caller.send(bytes);
     std::vector<pollfd> fds;
     line.addPollDescriptors(fds);
@@ -104,6 +106,47 @@ TEST_F(TelnetLineTest, DroppingTypeAheadKeepsWhatCameAfterTheLastWrite) {
   ASSERT_TRUE(arrives("more"));
   line.discardInput();
   EXPECT_EQ(line.readByte(), -1) << "the full drop takes everything, in the socket too";
+}
+
+// A listing as the board writes it: a line, then its key and carrier checks.
+TEST_F(TelnetLineTest, AListingLeavesByteForByteInOrder) {
+  TestCaller caller(line.port());
+  answer(caller);
+  caller.forget();
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = "line " + std::to_string(i) + (i % 7 == 0 ? " \xff\xff" : "") + std::string(i % 50, '.') + "\r\n";
+    line.write(text);
+    for (char c : text) expected += c == '\xff' ? std::string("\xff\xff") : std::string(1, c);
+    ASSERT_EQ(line.readByte(), -1);
+    ASSERT_TRUE(carrier());
+    ASSERT_TRUE(line.lineStatusReady());
+    if (i % 500 == 0) pump({&caller});
+  }
+  line.write("End? ");
+  expected += "End? ";
+  ASSERT_TRUE(callerGot(caller, "End? "));
+  EXPECT_EQ(caller.received(), expected);
+}
+
+TEST_F(TelnetLineTest, AnAbortKeyIsSeenAtTheFirstCheckAfterItArrives) {
+  TestCaller caller(line.port());
+  answer(caller);
+  constexpr int keyAfterLine = 40;
+  int stoppedAfter = -1;
+  for (int i = 0; i < 400 && stoppedAfter < 0; ++i) {
+    line.write("a line of the listing, number " + std::to_string(i) + "\r\n");
+    if (i == keyAfterLine) {
+      caller.send(" ");
+      // Waits until the key is in the board's socket, without letting the line take it in.
+      std::vector<pollfd> fds;
+      line.addPollDescriptors(fds);
+      for (pollfd& fd : fds) fd.events = POLLIN;
+      ASSERT_GT(::poll(fds.data(), fds.size(), 5000), 0);
+    }
+    if (line.readByte() == ' ') stoppedAfter = i;
+  }
+  EXPECT_EQ(stoppedAfter, keyAfterLine);
 }
 
 TEST_F(TelnetLineTest, ModemCommandsWithoutACallGetOk) {

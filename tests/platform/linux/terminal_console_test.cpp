@@ -82,13 +82,18 @@ TEST_F(TerminalConsoleOnPty, KeysDecodedAndLoneEscapeSettles) {
 TEST_F(TerminalConsoleOnPty, ScreenPaintedInUnicodeWithColours) {
   TerminalConsole console(console_, console_);
   shown();
-  console.write("\x1b[3;5H\x1b[0;1;33;44m\xdb\x01");
+  // Painted when the board next waits, as LinuxPlatform flushes then.
+  auto paint = [&](const char* bytes) {
+    console.write(bytes);
+    console.flushOutput();
+  };
+  paint("\x1b[3;5H\x1b[0;1;33;44m\xdb\x01");
   std::string out = shown();
   EXPECT_NE(out.find("\x1b[3;5H\x1b[0;93;44m\u2588\u263A"), std::string::npos) << testing::PrintToString(out);
   EXPECT_EQ(console.screen().cell(3, 5).ch, 0xDB);
-  console.write("\x1b[10;1H");
+  paint("\x1b[10;1H");
   EXPECT_EQ(shown(), "\x1b[10;1H");  // nothing changed but the cursor
-  console.write("\a");
+  paint("\a");
   EXPECT_EQ(shown(), "\a");
   console.showCursor(true);
   EXPECT_EQ(shown(), "\x1b[?25h");
