@@ -63,30 +63,37 @@ TEST(LinuxPlatform, WaitEndsWithAKeyAndNeverOutlastsItsTime) {
   EXPECT_EQ(platform.console().readKey(), -1);
 }
 
+// COM3 is a telnet line on a free port, open, with a caller connected to it.
+struct PipedTelnetPlatform : PipedPlatform {
+  PipedTelnetPlatform() {
+    ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
+    line = dynamic_cast<TelnetLine*>(&platform->line(3));
+    ::unsetenv("ORVANET_COM3");
+    if (!line) return;
+    line->open(LineSettings{});
+    caller = std::make_unique<TestCaller>(line->port());
+  }
+  TelnetLine* line = nullptr;
+  std::unique_ptr<TestCaller> caller;
+};
+
 TEST(LinuxPlatform, TelnetComPortIsWatchedByTheWait) {
-  ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
-  PipedPlatform piped;
+  PipedTelnetPlatform piped;
   LinuxPlatform& platform = *piped.platform;
-  auto* telnetLine = dynamic_cast<TelnetLine*>(&platform.line(3));
-  ::unsetenv("ORVANET_COM3");
+  TelnetLine* telnetLine = piped.line;
   ASSERT_NE(telnetLine, nullptr);
-  telnetLine->open(LineSettings{});
-  TestCaller caller(telnetLine->port());
-  ASSERT_TRUE(caller.connected());
+  ASSERT_TRUE(piped.caller->connected());
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (telnetLine->available() == 0 && std::chrono::steady_clock::now() < deadline) platform.waitForInput(1);
   EXPECT_EQ(telnetLine->readByte(), 'R');
 }
 
 TEST(LinuxPlatform, GatheredOutputLeavesWhenTheBoardWaitsOrPauses) {
-  ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
-  PipedPlatform piped;
+  PipedTelnetPlatform piped;
   LinuxPlatform& platform = *piped.platform;
-  auto* telnetLine = dynamic_cast<TelnetLine*>(&platform.line(3));
-  ::unsetenv("ORVANET_COM3");
+  TelnetLine* telnetLine = piped.line;
   ASSERT_NE(telnetLine, nullptr);
-  telnetLine->open(LineSettings{});
-  TestCaller caller(telnetLine->port());
+  TestCaller& caller = *piped.caller;
   ASSERT_TRUE(caller.connected());
   auto boardReads = [&](const std::string& text) {
     std::string got;
