@@ -17,10 +17,11 @@ bool acceptedFilespec(std::string_view filespec) {
   });
 }
 
-void directoryListing(Board& b) {
+void directoryListing(Board& b) { listDirectory(b, b.display.displayFile.empty() ? "*.*" : b.display.displayFile); }
+
+void listDirectory(Board& b, const std::string& offered) {
   DisplayState& d = b.display;
-  const std::string filespec = askFileName(b, "Enter filespec: ", d.displayFile.empty() ? "*.*" : d.displayFile,
-                                           {.upperCase = true, .maxLength = 25});
+  const std::string filespec = askFileName(b, "Enter filespec: ", offered, {.upperCase = true, .maxLength = 25});
   if (filespec.empty() || !acceptedFilespec(filespec)) return;
   // Quoted, so that the pattern reaches the lister as DOS gives it, not expanded by the shell.
   showCommandOutput(b, std::string(b.out.ansiOn ? "DR" : "DIR") + " " + Shell::quoted(filespec));

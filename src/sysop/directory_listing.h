@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -11,5 +12,7 @@ bool acceptedFilespec(std::string_view filespec);
 // sysop's DR with colour on; the filespec is remembered. A filespec with any other character runs
 // nothing.
 void directoryListing(Board& b);
+// The same with this filespec offered.
+void listDirectory(Board& b, const std::string& offered);
 
 }  // namespace orva

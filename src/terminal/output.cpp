@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "terminal/call_clock.h"
+#include "terminal/caller_output.h"
 #include "terminal/input.h"
 
 namespace orva {
@@ -21,6 +22,17 @@ void printLine(Board& b, std::string_view s) {
 }
 
 void printLocal(Board& b, std::string_view s) { b.console().write(s); }
+
+void eraseBack(Board& b, std::size_t count) {
+  std::string local;
+  std::string caller;
+  for (std::size_t i = 0; i < count; ++i) {
+    local += b.out.localErase;
+    caller += b.out.remoteBackspace;
+  }
+  printLocal(b, local);
+  sendToCaller(b, caller);
+}
 
 void beep(Board& b) {
   // During a call the bell is the caller's; the sysop is not disturbed by it.

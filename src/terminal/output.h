@@ -10,6 +10,9 @@ void printText(Board& b, std::string_view s);
 void printLine(Board& b, std::string_view s);
 void printLocal(Board& b, std::string_view s);   // local screen only
 void beep(Board& b);                              // local speaker when localOnly, else BEL to the caller
+// Takes back the last count characters shown: each erased on the local screen, backspaced over on
+// the caller's.
+void eraseBack(Board& b, std::size_t count);
 int centreColumn(std::string_view text);
 std::string centred(std::string_view text);   // the text after its centreColumn blanks
 // The entries of the colour table, by their number: bright colours on black at 0 to 7, the same hues

@@ -73,14 +73,7 @@ void pagePause(Board& b) {
 
   d.pageLineCount = 1;
   if (isAbortKey(answer)) d.outputAborted = true;
-  std::string localWipe;
-  std::string callerWipe;
-  for (std::size_t i = 0; i < prompt.size(); ++i) {
-    localWipe += b.out.localErase;
-    callerWipe += b.out.remoteBackspace;
-  }
-  printLocal(b, localWipe);
-  sendToCaller(b, callerWipe);
+  eraseBack(b, prompt.size());
   printLocal(b, " \b" + colour(b, Colour::brightCyan));
   if (d.outputAborted) printLine(b, b.out.abortedText);
 }

@@ -1,20 +1,18 @@
 #include "transfer/catalogue.h"
 
-#include <array>
-
 namespace orva {
-namespace {
 
-template <class Record>
-auto fieldsOf(Record& r) {
-  return std::array{&r.fileName, &r.fileSize, &r.uploadDate, &r.uploaderName, &r.downloadCount, &r.description};
+std::array<std::string*, 6> transferFields(TransferRecord& r) {
+  return {&r.fileName, &r.fileSize, &r.uploadDate, &r.uploaderName, &r.downloadCount, &r.description};
 }
 
-}  // namespace
+std::array<const std::string*, 6> transferFields(const TransferRecord& r) {
+  return {&r.fileName, &r.fileSize, &r.uploadDate, &r.uploaderName, &r.downloadCount, &r.description};
+}
 
 std::optional<std::string> formatTransferRecord(const TransferRecord& record) {
   std::string bytes;
-  for (const std::string* field : fieldsOf(record)) {
+  for (const std::string* field : transferFields(record)) {
     if (field->find_first_of("\r\n") != std::string::npos) return std::nullopt;
     bytes += *field + "\r\n";
   }
@@ -26,7 +24,7 @@ std::optional<std::string> formatTransferRecord(const TransferRecord& record) {
 TransferRecord parseTransferRecord(std::string_view bytes) {
   TransferRecord r;
   std::size_t at = 0;
-  for (std::string* field : fieldsOf(r)) {
+  for (std::string* field : transferFields(r)) {
     if (at >= bytes.size()) break;
     const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
     *field = std::string(bytes.substr(at, end - at));

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ struct TransferRecord {
   std::string description;
 
   bool deleted() const { return fileName == " "; }
+  bool operator==(const TransferRecord&) const = default;
 };
+
+// The six fields in the order of the record's lines, line 1 first.
+std::array<std::string*, 6> transferFields(TransferRecord& record);
+std::array<const std::string*, 6> transferFields(const TransferRecord& record);
 
 // The six lines, each with CR LF, from the record's start, zero bytes behind them up to 128. Nothing
 // when they would not fit or a field holds a line end of its own: a record is never cut.

@@ -85,6 +85,12 @@ std::string listingLine(int number, const TransferRecord& r) {
          rightAligned(r.uploadDate, 10) + rightAligned(r.downloadCount, 4) + " " + r.description;
 }
 
+void resetListingValues(TransferState& t) {
+  t.searchText.clear();
+  t.newFilesMode = t.searchMode = t.headerShown = false;
+  t.listedCount = 0;
+}
+
 void listFiles(Board& b) {
   TransferState& t = b.transfer;
   if (t.currentSection == 0 || (listSection(b) && t.allSectionsMode)) {

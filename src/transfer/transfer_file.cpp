@@ -30,8 +30,10 @@ bool storeRecord(Board& b, int section, int n, const std::string& bytes) {
 
 }  // namespace
 
-std::string transferFilePath(const Board& b, int section) {
-  return b.config.transferSections[static_cast<std::size_t>(section)].directory + "\\XFERFILE.DAT";
+std::string transferFilePath(const Board& b, int section) { return sectionFilePath(b, section, "XFERFILE.DAT"); }
+
+std::string sectionFilePath(const Board& b, int section, const std::string& fileName) {
+  return b.config.transferSections[static_cast<std::size_t>(section)].directory + "\\" + fileName;
 }
 
 int recordCount(Board& b, int section) { return std::max(openTransferFile(b, section), 0); }
@@ -57,6 +59,14 @@ bool blankTransferRecord(Board& b, int section, int n, int lineCount) {
   if (bytes.size() > static_cast<std::size_t>(transferRecordLength)) return false;
   bytes.resize(transferRecordLength, '\0');
   return storeRecord(b, section, n, bytes);
+}
+
+int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches) {
+  for (int n = 1;; ++n) {
+    const std::optional<TransferRecord> record = readTransferRecord(b, section, n);
+    if (!record) return 0;
+    if (matches(*record)) return n;
+  }
 }
 
 }  // namespace orva

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include "transfer/catalogue.h"
@@ -11,6 +12,8 @@ struct Board;
 // false.
 
 std::string transferFilePath(const Board& b, int section);   // directory + "\XFERFILE.DAT"
+// A file of the section: directory + "\" + the name.
+std::string sectionFilePath(const Board& b, int section, const std::string& fileName);
 // Whole records: the file length divided by 128, rounded down.
 int recordCount(Board& b, int section);
 int nextTransferRecordNumber(Board& b, int section);
@@ -21,5 +24,7 @@ std::optional<TransferRecord> readTransferRecord(Board& b, int section, int n);
 bool writeTransferRecord(Board& b, int section, int n, const TransferRecord& record);
 // lineCount lines of a single blank from the start of record n: every field reads back as " ".
 bool blankTransferRecord(Board& b, int section, int n, int lineCount);
+// The number of the first record, from 1 on, that matches; 0 when none does.
+int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches);
 
 }  // namespace orva

@@ -9,6 +9,7 @@
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 #include "transfer/download.h"
+#include "transfer/list_files.h"
 #include "transfer/sections.h"
 #include "transfer/transfer_commands.h"
 #include "transfer/upload.h"
@@ -35,9 +36,7 @@ bool startCycle(Board& b) {
     if (!b.out.localOnly) return false;
   }
   TransferState& t = b.transfer;
-  t.searchText.clear();
-  t.newFilesMode = t.searchMode = t.headerShown = false;
-  t.listedCount = 0;
+  resetListingValues(t);
   t.allSectionsMode = t.currentSection == 0;
   b.display.pageLineCount = 1;
   t.allChoiceOffered = true;

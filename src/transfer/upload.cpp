@@ -147,7 +147,7 @@ void uploadFile(Board& b) {
     return;
   }
   const int section = t.currentSection;
-  const std::string target = b.config.transferSections[static_cast<std::size_t>(section)].directory + "\\" + record.fileName;
+  const std::string target = sectionFilePath(b, section, record.fileName);
   bool exists = false;
   if (!guarded(b, [&] { exists = b.files().exists(target); })) return;
   if (exists) {

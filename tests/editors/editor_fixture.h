@@ -8,6 +8,7 @@
 #include "board/board_exits.h"
 #include "editors/compose_text.h"
 #include "support/sim_board.h"
+#include "support/text_count.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -59,11 +60,7 @@ class EditorTest : public ::testing::Test {
     }
   }
 
-  static int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-  }
+  static int count(const std::string& text, const std::string& what) { return testing::countOf(text, what); }
 
   // The text as the sysop's load-file command leaves it before it enters the prompt.
   void load(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include "board/board.h"
 #include "platform/keys.h"
 #include "support/sim_board.h"
+#include "support/text_count.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -51,11 +52,7 @@ class TerminalTest : public ::testing::Test {
 
   const std::string& callerText() { return sim.line().callerText(); }
   const std::string& localText() { return sim.console().written(); }
-  static int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-  }
+  static int count(const std::string& text, const std::string& what) { return testing::countOf(text, what); }
 
   SimBoard sim;
   Board& b = sim.board;

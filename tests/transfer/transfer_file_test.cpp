@@ -25,6 +25,7 @@ struct CatalogueBoard : SimBoard {
 TEST(TransferFile, AMissingCatalogueIsCreatedEmpty) {
   CatalogueBoard s;
   EXPECT_EQ(transferFilePath(s.board, 1), "FILES\\A\\XFERFILE.DAT");
+  EXPECT_EQ(sectionFilePath(s.board, 1, "GAME.ZIP"), "FILES\\A\\GAME.ZIP");
   EXPECT_EQ(readTransferRecord(s.board, 1, 1), std::nullopt);
   EXPECT_TRUE(s.board.files().exists("FILES\\A\\XFERFILE.DAT"));
   EXPECT_EQ(recordCount(s.board, 1), 0);
@@ -85,6 +86,31 @@ TEST(TransferFile, ADeletedRecordKeepsItsPlaceAndNumber) {
     EXPECT_EQ(s.catalogue().substr(128), bytesOf(second)) << lines;
   }
   EXPECT_EQ(nextTransferRecordNumber(s.board, 1), 3);
+}
+
+TEST(TransferFile, AScanFindsTheFirstRecordThatMatches) {
+  CatalogueBoard s;
+  auto named = [](const char* name) { return [name](const TransferRecord& r) { return r.fileName == name; }; };
+  EXPECT_EQ(findTransferRecord(s.board, 1, named("GAME.ZIP")), 0);
+  const TransferRecord third{"NEW.ARJ", "5", "04-04-94", "Grace Hopper", "0", "New"};
+  for (int n = 1; const TransferRecord& r : {first, second, third, first})
+    ASSERT_TRUE(writeTransferRecord(s.board, 1, n++, r));
+  ASSERT_TRUE(blankTransferRecord(s.board, 1, 2, 6));
+  const struct {
+    const char* what;
+    std::function<bool(const TransferRecord&)> matches;
+    int found;
+  } cases[] = {
+      {"the first of two", named("GAME.ZIP"), 1},
+      {"a blanked record is scanned too", [](const TransferRecord& r) { return r.deleted(); }, 2},
+      {"the blanked record's old name", named("NOTES.TXT"), 0},
+      {"a later record", named("NEW.ARJ"), 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(findTransferRecord(s.board, 1, c.matches), c.found) << c.what;
+  // Every record is looked at once, and the scan ends at the catalogue's end.
+  int asked = 0;
+  EXPECT_EQ(findTransferRecord(s.board, 1, [&](const TransferRecord&) { return ++asked > 4; }), 0);
+  EXPECT_EQ(asked, 4);
 }
 
 }  // namespace
