@@ -9,6 +9,7 @@
 #include "sysop/file_commands.h"
 #include "sysop/pseudo_shell.h"
 #include "sysop/sysop_commands.h"
+#include "sysop/transfer_file_editor.h"
 #include "sysop/user_file_editor.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
@@ -50,8 +51,7 @@ void shell(Board& b) {
   if (sysopAccount(b)) pseudoShell(b);
 }
 
-// Keys whose commands are not built yet are not listed: they answer as unknown keys. "X" takes no
-// privilege here.
+// "X" takes no privilege here.
 constexpr SysopCommand commands[] = {
     {'?', showMenu},           {'\0', showMenu},
     {'A', nullptr, NextMenu::message},
@@ -62,6 +62,7 @@ constexpr SysopCommand commands[] = {
     {'R', readFileCommand},    {'S', shell},
     {'U', userFileEditor},     {'W', writeFileCommand},
     {'X', nullptr, NextMenu::transfer},
+    {'Z', transferFileEditor},
     {'^', nullptr, NextMenu::main},
     {'Q', nullptr, NextMenu::main},
     {'/', scanKeyCodes},

@@ -36,11 +36,7 @@ TEST(UserEditorEdit, EnterAtEveryQuestionRewritesTheRecordUnchanged) {
 }
 
 TEST(UserEditorEdit, ErasingAPreTypedValueOrAbortingWritesNothing) {
-  const struct {
-    const char* what;
-    int field;   // where the edit ends, or 0 for the last question
-    const char* keys;
-  } cases[] = {
+  const StopCase cases[] = {
       {"name erased", 1, "\b\b\b\b\b\r"},
       {"city erased with Ctrl-X", 3, "\x18\r"},
       {"minutes erased", 17, "\b\b\r"},
@@ -50,10 +46,8 @@ TEST(UserEditorEdit, ErasingAPreTypedValueOrAbortingWritesNothing) {
     UserEditorSession t;
     startEditingBoLi(t);
     const std::string before = t.userFileBytes();
-    const int last = c.field == 0 ? userTextLines + 1 : c.field;
     // Line 2 changed before the end, and still not written.
-    for (int i = 1; i < last; ++i) t.when(t.label(i), i == 2 ? "atari\r" : "\r");
-    t.when(c.field == 0 ? "Correct (Y/n/abort)? " : t.label(c.field), c.keys);
+    t.stopAt(c, [](int i) { return i == 2 ? "atari\r" : "\r"; });
     t.quit();
     t.edit();
     EXPECT_EQ(t.userFileBytes(), before) << c.what;

@@ -113,11 +113,7 @@ TEST(UserEditorAdd, TheAddedAccountIsTheOneEditedOrDeletedNext) {
 }
 
 TEST(UserEditorAdd, AnEmptyAnswerCtrlCOrAbortWriteNothing) {
-  const struct {
-    const char* what;
-    int field;          // where the addition ends, or 0 for the last question
-    const char* keys;
-  } cases[] = {
+  const StopCase cases[] = {
       {"empty name", 1, "\r"},
       {"city erased", 3, "\r"},
       {"date erased", 11, "\b\b\b\b\b\b\b\b\r"},
@@ -129,9 +125,7 @@ TEST(UserEditorAdd, AnEmptyAnswerCtrlCOrAbortWriteNothing) {
     t.accounts({account("Ada Lovelace", hashPassword("A1B2"))});
     const std::string before = t.userFileBytes();
     t.commands("A");
-    const int last = c.field == 0 ? userTextLines + 1 : c.field;
-    for (int i = 1; i < last; ++i) t.when(t.label(i), i <= 8 ? boLiTyped(i) : "\r");
-    t.when(c.field == 0 ? "Correct (Y/n/abort)? " : t.label(c.field), c.keys);
+    t.stopAt(c, [](int i) { return i <= 8 ? boLiTyped(i) : "\r"; });
     t.commands("D");
     t.quit();
     t.edit();
