@@ -17,13 +17,17 @@ void deleteDiskFile(Board& b, const std::string& fileName) {
                    b.out.yesDefaultTail);
   if (askYesNo(b, Answer::yes) != Answer::yes) return;
   const std::optional<std::string> path = recordFilePath(b, b.transfer.currentSection, fileName);
+  if (!path) {
+    printLine(b, colour(b, Colour::brightRed) + fileName + " names no file of the section.");
+    return;
+  }
   bool removed = false;
-  if (path) guarded(b, [&] {
-      if (b.files().exists(*path)) {
-        b.files().remove(*path);
-        removed = true;
-      }
-    });
+  guarded(b, [&] {
+    if (b.files().exists(*path)) {
+      b.files().remove(*path);
+      removed = true;
+    }
+  });
   if (!removed) printLine(b, colour(b, Colour::brightRed) + fileName + " is not in the section's directory.");
 }
 

@@ -29,7 +29,7 @@ void moveTransferRecord(Board& b, TransferEditor& editor);
 // current record or when it is deleted already.
 std::optional<TransferRecord> storedCurrentRecord(Board& b, const TransferEditor& editor);
 // The record's file in the section's directory; nothing when its name is no short DOS name, which
-// could lead out of the directory.
+// could lead out of the directory, or is the catalogue's own.
 std::optional<std::string> recordFilePath(const Board& b, int section, const std::string& fileName);
 
 }  // namespace orva

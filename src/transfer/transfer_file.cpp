@@ -30,7 +30,7 @@ bool storeRecord(Board& b, int section, int n, const std::string& bytes) {
 
 }  // namespace
 
-std::string transferFilePath(const Board& b, int section) { return sectionFilePath(b, section, "XFERFILE.DAT"); }
+std::string transferFilePath(const Board& b, int section) { return sectionFilePath(b, section, catalogueFileName); }
 
 std::string sectionFilePath(const Board& b, int section, const std::string& fileName) {
   return b.config.transferSections[static_cast<std::size_t>(section)].directory + "\\" + fileName;

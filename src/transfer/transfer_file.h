@@ -11,6 +11,7 @@ struct Board;
 // missing. A failing file step goes to the error trap; the operation then reports nothing read or
 // false.
 
+inline constexpr const char* catalogueFileName = "XFERFILE.DAT";
 std::string transferFilePath(const Board& b, int section);   // directory + "\XFERFILE.DAT"
 // A file of the section: directory + "\" + the name.
 std::string sectionFilePath(const Board& b, int section, const std::string& fileName);

@@ -132,6 +132,23 @@ TEST(TransferEditorDelete, ACancelledEditsNameIsNotTheFileDeleted) {
   EXPECT_EQ(t.stored(1, 2).fileName, "RULES.TXT");
 }
 
+// A record may name the catalogue itself (the add takes any name): the catalogue stays.
+TEST(TransferEditorDelete, TheCataloguesOwnNameDeletesOnlyTheRecord) {
+  TransferEditorSession t;
+  writeTransferRecord(t.b, 1, 3, testing::catalogued("XFERFILE.DAT", "384", "The catalogue"));
+  t.find("xferfile");
+  t.commands("D");
+  t.when("'s Xferfile (Y/n)? ", "Y");
+  t.when("'s diskfile (Y/n)? ", "Y");
+  t.quit();
+  t.edit();
+  EXPECT_NE(t.caller().find("diskfile (Y/n)? Yes\r\nXFERFILE.DAT names no file of the section.\r\n"), std::string::npos)
+      << t.caller();
+  ASSERT_EQ(t.records(1), 3);
+  EXPECT_TRUE(t.stored(1, 3).deleted());
+  EXPECT_EQ(t.stored(1, 1).fileName, "WELCOME.TXT");
+}
+
 TEST(TransferEditorDelete, AFileMissingOnDiskIsSaidSo) {
   TransferEditorSession t;
   t.b.files().remove("FILES\\A\\WELCOME.TXT");

@@ -113,6 +113,9 @@ TEST(TransferEditorMove, RefusedMovesChangeNothing) {
          writeTransferRecord(t.b, 1, 1, catalogued("..\\..\\ORVACFG.DAT", "9", "Not a name"));
        },
        "N", "C", "Moving ..\\..\\ORVACFG.DAT file:  Not moved: it names no file.\r\n"},
+      {"the catalogue's own name",
+       [](TransferEditorSession& t) { writeTransferRecord(t.b, 1, 1, catalogued("XFERFILE.DAT", "9", "The catalogue")); },
+       "N", "C", "Moving XFERFILE.DAT file:  Not moved: it names no file.\r\n"},
   };
   for (const auto& c : cases) {
     TransferEditorSession t;
