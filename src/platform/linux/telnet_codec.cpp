@@ -5,6 +5,8 @@ namespace orva {
 namespace {
 
 constexpr unsigned char cr = 13, lf = 10;
+// The answer to "Are You There": a line of its own, whatever the caller was typing.
+constexpr std::string_view areYouThereAnswer = "\r\n[Yes]\r\n";
 
 void send(std::string& reply, unsigned char verb, unsigned char option) {
   reply += static_cast<char>(telnet::iac);
@@ -40,8 +42,12 @@ void TelnetCodec::decode(std::string_view bytes, std::string& data, std::string&
           state_ = State::verb;
         } else if (byte == telnet::sb) {
           state_ = State::sub;
+        } else if (byte == telnet::ayt) {
+          // An external program's stream is not ours to write into: there it goes unanswered.
+          if (!transparent_) reply += areYouThereAnswer;
+          state_ = State::data;
         } else {
-          state_ = State::data;   // NOP, GA, AYT and the like carry nothing for the board
+          state_ = State::data;   // NOP, GA and the like carry nothing for the board
         }
         break;
       case State::verb:
@@ -182,17 +188,16 @@ void TelnetCodec::askRemote(unsigned char option, bool enable, std::string& repl
 }
 
 void TelnetCodec::received(unsigned char verb, unsigned char option, std::string& reply) {
-  switch (verb) {
-    case telnet::will:
-    case telnet::wont:
-      answer(remote_[option], verb == telnet::will, acceptRemote(option), telnet::doOption,
-             telnet::dont, option, reply);
-      break;
-    default:
-      answer(local_[option], verb == telnet::doOption, acceptLocal(option), telnet::will,
-             telnet::wont, option, reply);
-      break;
-  }
+  const bool remote = verb == telnet::will || verb == telnet::wont;
+  Side& side = remote ? remote_[option] : local_[option];
+  const bool settled = side.state == Side::no || side.state == Side::yes;
+  if (settled && side.answers >= answersPerSide) return;   // the answers to our own requests still count
+  const std::size_t before = reply.size();
+  if (remote)
+    answer(side, verb == telnet::will, acceptRemote(option), telnet::doOption, telnet::dont, option, reply);
+  else
+    answer(side, verb == telnet::doOption, acceptLocal(option), telnet::will, telnet::wont, option, reply);
+  if (reply.size() != before) ++side.answers;
 }
 
 }  // namespace orva

@@ -6,7 +6,7 @@
 namespace orva {
 
 namespace telnet {
-constexpr unsigned char se = 240, nop = 241, sb = 250, will = 251, wont = 252, doOption = 253,
+constexpr unsigned char se = 240, nop = 241, ayt = 246, sb = 250, will = 251, wont = 252, doOption = 253,
                         dont = 254, iac = 255;
 constexpr unsigned char binary = 0, echo = 1, suppressGoAhead = 3;
 }  // namespace telnet
@@ -17,6 +17,7 @@ constexpr unsigned char binary = 0, echo = 1, suppressGoAhead = 3;
 class TelnetCodec {
  public:
   // Takes bytes from the caller: data bytes are appended to data, negotiation answers to reply.
+  // Subnegotiations are skipped without being kept, so they take no room however long they run.
   void decode(std::string_view bytes, std::string& data, std::string& reply);
   // The board's bytes as they go on the wire: 0xFF doubled.
   static std::string escape(std::string_view bytes);
@@ -35,10 +36,13 @@ class TelnetCodec {
 
  private:
   // One side of one option, kept the RFC 1143 way: a request for the mode already in force is
-  // never answered, so a peer that re-announces cannot start a loop.
+  // never answered, so a peer that re-announces cannot start a loop. A peer that flips the mode
+  // back after every answer still could: after this many answers, requests the peer starts are ignored.
+  static constexpr int answersPerSide = 16;
   struct Side {
     enum State { no, yes, wantNo, wantYes } state = no;
     bool opposite = false;   // the queued request for the other mode
+    int answers = 0;
   };
   void received(unsigned char verb, unsigned char option, std::string& reply);
   void dataByte(unsigned char byte, std::string& data);

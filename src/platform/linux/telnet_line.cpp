@@ -189,7 +189,10 @@ void TelnetLine::acceptCallers() {
   }
 }
 
+// Answers owed to the caller grow with what the caller sends (AYT, option requests): while a caller
+// who does not read leaves them unsent, the line takes nothing more from it either.
 bool TelnetLine::inputFull() const {
+  if (callerOut_.size() >= outputRoom) return true;
   return programIn_ ? programIn_->size() >= inputRoom : boardIn_.size() >= inputRoom;
 }
 

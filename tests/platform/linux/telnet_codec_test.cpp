@@ -43,6 +43,10 @@ TEST(TelnetCodec, DecodeTable) {
       {"commands between CR and LF", false, {"\r" + cmd(telnet::will, naws) + "\n"}, "\r", cmd(telnet::dont, naws)},
       {"NOP and GA dropped", false, {"a\xff\xf1" "b\xff\xf9" "c"}, "abc", ""},
       {"subnegotiation skipped", false, {"a\xff\xfa\x18\x00xterm\xff\xf0" "b"s}, "ab", ""},
+      {"a subnegotiation of a megabyte is skipped whole", false,
+       {"a\xff\xfa\x18" + std::string(1 << 20, 'x') + "\xff\xf0" "b"}, "ab", ""},
+      {"AYT answered with a line of its own", false, {"a\xff\xf6" "b"}, "ab", "\r\n[Yes]\r\n"},
+      {"AYT split from its IAC", false, {"a\xff", "\xf6" "b"}, "ab", "\r\n[Yes]\r\n"},
       {"subnegotiation split across reads", false, {"a\xff\xfa\x1f\x00"s, "\x50\x00\x19\xff"s, "\xf0" "b"s}, "ab", ""},
       {"IAC IAC inside subnegotiation does not end it", false, {"\xff\xfa\x18\xff\xff\xf0z\xff\xf0" "b"}, "b", ""},
       {"option verb split from its option", false, {"a\xff", "\xfb", "\x1f" "b"}, "ab", cmd(telnet::dont, naws)},
@@ -151,6 +155,65 @@ TEST(TelnetCodec, NegotiationBetweenTwoEndsEnds) {
   EXPECT_TRUE(board.localEnabled(telnet::binary));
   EXPECT_TRUE(board.remoteEnabled(telnet::binary));
   EXPECT_FALSE(board.remoteEnabled(telnet::echo));
+}
+
+TEST(TelnetCodec, AreYouThereGoesUnansweredInAProgramsStream) {
+  TelnetCodec codec;
+  std::string data, reply;
+  codec.setTransparent(true);
+  codec.decode("a\xff\xf6" "b", data, reply);
+  EXPECT_EQ(data, "ab");
+  EXPECT_EQ(reply, "");
+}
+
+// The verb that undoes what the board just said: a peer that answers WILL with DONT, WONT with DO and
+// so on would keep a naive end busy for ever.
+std::string contrary(const std::string& commands) {
+  std::string out;
+  for (std::size_t i = 0; i + 2 < commands.size(); i += 3) {
+    const auto verb = static_cast<unsigned char>(commands[i + 1]);
+    const unsigned char flipped = verb == telnet::will   ? telnet::dont
+                                  : verb == telnet::wont ? telnet::doOption
+                                  : verb == telnet::doOption ? telnet::wont
+                                                             : telnet::will;
+    out += cmd(flipped, static_cast<unsigned char>(commands[i + 2]));
+  }
+  return out;
+}
+
+TEST(TelnetCodec, APeerThatUndoesEveryAnswerIsLeftAfterAWhile) {
+  TelnetCodec board;
+  std::string toCaller, data;
+  board.start(toCaller);
+  int exchanges = 0;
+  while (!toCaller.empty() && exchanges < 10000) {
+    std::string answers;
+    board.decode(contrary(toCaller), data, answers);
+    toCaller = answers;
+    ++exchanges;
+  }
+  EXPECT_TRUE(toCaller.empty()) << "still answering after " << exchanges << " exchanges";
+  EXPECT_EQ(data, "");
+}
+
+TEST(TelnetCodec, AFloodOfRequestsGetsFewAnswersButOwnRequestsStillSettle) {
+  const unsigned char naws = 31;
+  TelnetCodec board;
+  std::string flood, data, reply;
+  for (int i = 0; i < 10000; ++i)
+    flood += cmd(telnet::will, naws) + cmd(i % 2 ? telnet::dont : telnet::doOption, telnet::binary);
+  board.decode(flood, data, reply);
+  EXPECT_LT(reply.size(), flood.size() / 100) << "every request answered";
+  EXPECT_EQ(data, "");
+  // The board asks for binary for an external program: the peer's agreement still counts.
+  const bool wasOn = board.localEnabled(telnet::binary);
+  std::string ask;
+  board.askLocal(telnet::binary, !wasOn, ask);
+  ASSERT_EQ(ask, cmd(wasOn ? telnet::wont : telnet::will, telnet::binary));
+  reply.clear();
+  board.decode(cmd(wasOn ? telnet::dont : telnet::doOption, telnet::binary), data, reply);
+  EXPECT_EQ(reply, "");
+  EXPECT_EQ(board.localEnabled(telnet::binary), !wasOn);
 }
 
 TEST(TelnetCodec, EscapeDoublesIac) {

@@ -282,6 +282,31 @@ TEST_F(TelnetLineTest, NegotiationDoesNotLoopWithAClientThatReannounces) {
   EXPECT_EQ(board, "z");
 }
 
+// Every AYT is owed an answer several times its size; a caller who sends them without end and never
+// reads must be held up by the line, not buffered until memory runs out.
+TEST_F(TelnetLineTest, ACallerWhoOnlySendsIsHeldBackWhenItsAnswersPileUp) {
+  TestCaller caller(line.port());
+  answer(caller);
+  std::string ayts;
+  for (int i = 0; i < 32768; ++i) ayts += "\xff\xf6";
+  const std::size_t enough = 32u << 20;
+  std::size_t sent = 0;
+  int refused = 0;
+  while (sent < enough && refused < 50) {
+    const ssize_t n = ::send(caller.fd(), ayts.data(), ayts.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+      refused = 0;
+    } else {
+      ++refused;
+    }
+    pump();
+  }
+  EXPECT_LT(sent, enough) << "the line took everything the caller sent";
+  ASSERT_TRUE(callerGot(caller, "\r\n[Yes]\r\n"));
+  EXPECT_TRUE(carrier());
+}
+
 TEST_F(TelnetLineTest, IdleLineSleeps) {
   std::vector<pollfd> fds;
   line.addPollDescriptors(fds);
