@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,14 @@ class Caller {
     }
     return true;
   }
+  // Reads until more has arrived (true) or the board closed the connection or time ran out.
+  bool waitForMore(std::chrono::seconds limit = patience) {
+    const std::size_t before = received_.size();
+    const auto deadline = WallClock::now() + limit;
+    while (received_.size() == before && !closed_ && readSome(deadline)) {
+    }
+    return received_.size() > before;
+  }
   // Reads until the board closes the connection (true) or time runs out.
   bool waitForClose(std::chrono::seconds limit = patience) {
     const auto deadline = WallClock::now() + limit;
@@ -79,6 +88,24 @@ class Caller {
     return closed_;
   }
   void type(const std::string& bytes) { (void)!::write(fd_, bytes.data(), bytes.size()); }
+  // Sends a stream as fast as the board takes it, reading what the board says meanwhile, as a
+  // terminal program does; false when the board closed the connection or stopped taking it.
+  bool typeWhileListening(const std::string& bytes, std::chrono::seconds limit = patience) {
+    const auto deadline = WallClock::now() + limit;
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - WallClock::now()).count();
+      if (left <= 0 || closed_ || fd_ < 0) return false;
+      pollfd p{fd_, POLLIN | POLLOUT, 0};
+      if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+      if (p.revents & (POLLIN | POLLHUP | POLLERR)) readSome(deadline);
+      if (!closed_ && (p.revents & POLLOUT)) {
+        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) sent += static_cast<std::size_t>(n);
+      }
+    }
+    return true;
+  }
   // A prompt empties the input before it reads, so keys that arrive before that are lost: they are typed
   // again until the board echoes something (a bell after the prompt is no echo). False when it never does.
   bool typeUntilEchoed(const std::string& bytes) {
@@ -176,11 +203,12 @@ struct BoardOrigin {
 // The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
 // unless com1 names another line, with no terminal: standard input is /dev/null and the program has a
 // session of its own, as under a service manager. prepare may put files into the board's directory
-// before the program starts.
+// before the program starts; settings ("ORVANET_CLOCK_RATE=100") replace the test's own.
 class RunningBoard {
  public:
   explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {},
-                        std::string com1 = {}, const BoardOrigin& origin = {}) {
+                        std::string com1 = {}, const BoardOrigin& origin = {},
+                        const std::vector<std::string>& settings = {}) {
     static int boards = 0;
     home_ = std::filesystem::temp_directory_path() /
             ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
@@ -193,7 +221,12 @@ class RunningBoard {
     }
     const std::string screen = (home_ / "screen.out").string();
     // Everything the child needs is made before the fork.
-    std::vector<std::string> environment = {"ORVANET_COM1=" + com1, "ORVANET_CLOCK_RATE=20"};
+    std::vector<std::string> environment = settings;
+    for (const std::string& own : {"ORVANET_COM1=" + com1, std::string("ORVANET_CLOCK_RATE=20")}) {
+      const std::string name = own.substr(0, own.find('=') + 1);
+      if (std::none_of(settings.begin(), settings.end(), [&](const std::string& s) { return s.rfind(name, 0) == 0; }))
+        environment.push_back(own);
+    }
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;
       if (entry.rfind("ORVANET_", 0) != 0) environment.push_back(entry);
