@@ -18,6 +18,9 @@ struct InputState {
   bool chatPending = false;
   bool inChat = false;
   bool chatDone = false;
+  // The sysop took the board with F3 during a call: until the sysop menu is left, only the local
+  // keyboard types, and what the caller sends meanwhile is dropped.
+  bool localKeysOnly = false;
 };
 
 }  // namespace orva

@@ -100,7 +100,8 @@ void startBoard(Board& b) {
   resetAndInitModem(b);
 }
 
-// F3 abandons whatever runs and brings up the sysop menu.
+// F3 abandons whatever runs and brings up the sysop menu. During a call it is the local keyboard's
+// alone: the caller, who may not even have logged on, never types into the sysop's tools and shell.
 [[noreturn]] void runSession(Board& b) {
   try {
     startBoard(b);
@@ -109,6 +110,7 @@ void startBoard(Board& b) {
   }
   for (;;) {
     try {
+      b.in.localKeysOnly = !b.out.localOnly;
       runMenus(b, NextMenu::sysop);
     } catch (const SysopMenuJump&) {
       // The prompt it abandoned took its options with it: the menu starts clean.

@@ -11,11 +11,13 @@ namespace orva {
 namespace {
 
 // Everything waiting on the local keyboard and the line, byte for byte: an extended key is its 0 and
-// its scan code, a caller's cursor key its whole escape sequence.
+// its scan code, a caller's cursor key its whole escape sequence. The line's bytes are dropped while
+// the sysop has the board with F3.
 std::string takeArrivals(Board& b) {
   std::string bytes;
   for (int key = b.console().readKey(); key != -1; key = b.console().readKey()) bytes += static_cast<char>(key);
-  for (int byte = b.line().readByte(); byte != -1; byte = b.line().readByte()) bytes += static_cast<char>(byte);
+  for (int byte = b.line().readByte(); byte != -1; byte = b.line().readByte())
+    if (!b.in.localKeysOnly) bytes += static_cast<char>(byte);
   return bytes;
 }
 

@@ -95,6 +95,11 @@ NextMenu menuCycle(Board& b) {
 }  // namespace
 
 NextMenu sysopMenu(Board& b) {
+  // However the menu is left, the caller's keys count again (F3 had kept them out).
+  struct CallerKeysBack {
+    InputState& in;
+    ~CallerKeysBack() { in.localKeysOnly = false; }
+  } keysBack{b.in};
   for (;;) {
     const NextMenu next = menuCycle(b);
     if (next != NextMenu::sysop) return next;

@@ -14,10 +14,12 @@ namespace orva {
 
 namespace {
 
+// While the sysop has the board (F3) the caller's bytes are taken and dropped.
 KeyPress callerKey(Board& b) {
   KeyPress k;
   if (b.config.comPort == 0) return k;
   int c = b.line().readByte();
+  if (b.in.localKeysOnly) return k;
   if (c >= 0) {
     k.code = c;
     k.fromCaller = true;

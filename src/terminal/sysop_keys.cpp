@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "board/board.h"
 #include "board/board_exits.h"
@@ -55,7 +56,10 @@ void chat(Board& b) {
   printLine(b, lineEnd + std::string(sysopName) + " OnLine: " + lineEnd);
   in.capsLock = false;
   in.chatDone = false;
+  // A chat is both sides typing, also when the sysop opens it from the sysop menu after F3.
+  const bool localKeysOnly = std::exchange(in.localKeysOnly, false);
   while (!in.chatDone) inputLine(b);
+  in.localKeysOnly = localKeysOnly;
   in.chatDone = false;
 }
 

@@ -72,7 +72,7 @@ TEST(MainMenuCall, SysopsF3DuringACallOpensTheSysopMenuForTheSameCaller) {
       .when("Display User and System Stats (Y/n)? ").type("N")
       .when("MAIN MENU: ").type("P")
       .when("Enter your NEW Password: ").key(keys::F3)
-      .when("SYSOP MENU: ").type("Q")
+      .when("SYSOP MENU: ").key('Q')
       .when("MAIN MENU: ").type("G")
       .when("(N/y/abort)? ").type("N");
   board.run();

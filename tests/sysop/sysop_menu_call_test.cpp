@@ -83,6 +83,35 @@ TEST(SysopMenuCall, MailboxAndShellDoNothingForRecordTwoAndOn) {
   EXPECT_THAT(shown, HasSubstr("SYSOP MENU: S"));
 }
 
+// F3 during a call gives the sysop the board: before the logon the record number is 0, so the shell
+// would be open to anyone who rang. The caller's keys are dropped until the sysop menu is left, except
+// in a chat the sysop opens from it; afterwards they count again. The key scanner shows the local key.
+TEST(SysopMenuCall, AfterF3DuringACallOnlyTheLocalKeyboardTypesUntilTheMenuIsLeft) {
+  SimCall call{"starter-board"};
+  call.connect("CONNECT 2400")
+      .when(ansiQuestion).type("N")
+      .when("Please enter your name: ").key(keys::F3)
+      .when(sysopPrompt).type("S").pause(2).type("D").pause(2).key(keys::F1)
+      .when(" OnLine: ").type("from the caller\r").pause(2).key(keys::F2)
+      .when(sysopPrompt).key('S')
+      .when("DOS Psuedo Shell - Use EXTREME caution with this command.").type("ls\r").pause(2).typeLocal("\r")
+      .when(sysopPrompt).key('/')
+      .when("Press key to scan: ").type("z").pause(1).key('a')
+      .when(sysopPrompt).key('Q')
+      .when("MAIN MENU: ").type("G")
+      .when("(N/y/abort)? ").type("N");
+  runAll(call);
+  const std::string& caller = call.callerPlainText();
+  EXPECT_THAT(caller, Not(HasSubstr("Enter filespec")));
+  EXPECT_THAT(caller, HasSubstr("from the caller"));
+  const std::string shell = after(caller, "Use EXTREME caution");
+  EXPECT_THAT(shell, Not(HasSubstr("ls")));
+  // One shell: the caller's S did not open it, and the caller's line did not run in it.
+  EXPECT_EQ(caller.find("Use EXTREME caution"), caller.rfind("Use EXTREME caution"));
+  EXPECT_THAT(caller, HasSubstr("Press key to scan:  97\r\n"));
+  EXPECT_THAT(after(caller, "MAIN MENU: "), HasSubstr("MAIN MENU: G"));
+}
+
 // The feedback is record 0's mailbox. Record 1 reads it from the sysop menu and is record 1 again
 // afterwards: the logoff writes that record.
 TEST(SysopMenuCall, MReadsTheFeedbackMailboxForRecordOne) {
