@@ -66,7 +66,7 @@ TEST(TextMenu, LeftByF3MissingFilesAreNamedAgain) {
   callerLogsOn(call);
   call.when("MAIN MENU: ").type("T");
   call.when("TEXT MENU: ").key(keys::F3);
-  call.when("SYSOP MENU: ").type("Q");
+  call.when("SYSOP MENU: ").key('Q');
   call.when("MAIN MENU: ").type("C");
   logOff(call);
   call.run();
