@@ -4,6 +4,7 @@
 
 #include "platform/dos_error.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/process_memory.h"
 #include "startup/start_board.h"
 
 // The board's whole command line is one text ("L" for local, a number for the COM port), as DOS
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
+  orva::keepMemoryPrivate();
   try {
     orva::LinuxPlatform platform;
     return orva::runBoard(platform, commandLine);

@@ -268,6 +268,14 @@ class RunningBoard {
   RunningBoard(const RunningBoard&) = delete;
   RunningBoard& operator=(const RunningBoard&) = delete;
 
+  // Sends the program a signal and waits for its end: the wait status (WCOREDUMP: it left a core).
+  int killWith(int signal) {
+    int status = 0;
+    if (pid_ > 0 && ::kill(pid_, signal) == 0) ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
   int port() const { return port_; }
   const std::filesystem::path& home() const { return home_; }
   bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
