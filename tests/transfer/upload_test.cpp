@@ -191,6 +191,26 @@ TEST_F(Upload, TheTargetIsTheSectionDirectoryAndTheCheckedName) {
   EXPECT_TRUE(b.files().exists("FILES\\A\\EVILONE.EXE"));
 }
 
+// Absolute paths of either kind, drive letters, NUL and control characters: what is left of the name
+// is an 8.3 name, and the file lands in the section's directory under it.
+TEST(UploadName, PathTricksLeaveAShortNameInTheSectionDirectory) {
+  using namespace std::string_literals;
+  const std::string driverRun = "sh FAKEDSZ.SH CON port 1 handshake both rz -m FILES\\A\\";
+  for (const std::string& typed : {"/etc/evil.exe"s, "\\evil.exe"s, "c:evil.exe"s, "c:\\evil.exe"s, "d:/evil"s,
+                                   "ev\0il.exe"s, "ev\x01\x1f\x1bil.exe"s, "..evil"s, ".\\evil"s, "\\\\server\\share\\evil"s}) {
+    UploadBoard upload;
+    upload.driverWrites(success, "x");
+    upload.answers(typed, "Not where it should be");
+    uploadFile(upload.b);
+    ASSERT_EQ(upload.driverRuns(), 1) << typed;
+    const std::string& command = upload.line().attachedRuns()[0].command;
+    ASSERT_EQ(command.rfind(driverRun, 0), 0u) << command;
+    const std::string name = command.substr(driverRun.size());
+    EXPECT_TRUE(isShortFileName(name)) << typed << " became " << name;
+    EXPECT_TRUE(upload.b.files().exists("FILES\\A\\" + name)) << typed << " became " << name;
+  }
+}
+
 TEST(ShortFileName, OnlyEightThreeNamesPass) {
   const struct {
     const char* name;
