@@ -15,6 +15,7 @@
 #include "transfer/send_files.h"
 #include "transfer/transfer_figures.h"
 #include "transfer/transfer_file.h"
+#include "transfer/upload.h"
 
 namespace orva {
 namespace {
@@ -128,7 +129,9 @@ void downloadFile(Board& b) {
   const int number = wholeValue(answer.substr(0, 3));
   printText(b, std::string(lineEnd) + "Searching...");
   const std::optional<TransferRecord> record = readTransferRecord(b, t.currentSection, number);
-  if (!record || record->deleted()) {
+  // A catalogued name that is no plain 8.3 name would name a file in another directory, or put words
+  // into the archiver's and the driver's command lines: such a record is no file to send.
+  if (!record || record->deleted() || !isShortFileName(record->fileName)) {
     printRed(b, doubleLineEnd, "Sorry, that file does not exist.");
     return;
   }

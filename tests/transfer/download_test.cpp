@@ -173,6 +173,24 @@ TEST(Download, NotEnoughTimeAndAMissingFile) {
   }
 }
 
+// The catalogue is the sysop's file: a name in it that is no plain 8.3 name would send a file from
+// another directory, or put words into the archiver's and the driver's command lines. Such a record
+// is no file to download, and nothing is run for it.
+TEST(Download, ACataloguedNameThatIsNoPlainNameIsNoFile) {
+  for (const char* name : {"..\\..\\USERFILE.DAT", "\\USERFILE.DAT", "C:..\\..\\USERFILE.DAT", "X.ZIP;touch RAN",
+                           "$(touch RAN)", "A B.ZIP"}) {
+    DownloadBoard s;
+    s.board.files().writeAll("USERFILE.DAT", "not for callers");
+    s.catalogue(1, {file(name, "15", "04-02-94", "elsewhere")});
+    s.download("2", "D");
+    downloadFile(s.board);
+    EXPECT_THAT(s.callerText(), HasSubstr("Sorry, that file does not exist.")) << name;
+    EXPECT_THAT(s.callerText(), Not(HasSubstr("elsewhere"))) << name;
+    EXPECT_TRUE(s.platform.simLine().attachedRuns().empty()) << name;
+    EXPECT_FALSE(s.board.files().exists("RAN")) << name;
+  }
+}
+
 TEST(Download, FileIdDizIsShownAndDeleted) {
   DownloadBoard s;
   const std::string work = s.directory.path() + "/FILES/A";
