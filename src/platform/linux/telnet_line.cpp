@@ -24,6 +24,9 @@ constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
 constexpr int stalledCallerMs = 30000;
 constexpr auto departingGrace = std::chrono::seconds(2);
+// Callers who ring while the line is busy each wait out that grace; a flood of them must not take the
+// descriptors the board's own files need, so beyond this many the oldest is closed at once.
+constexpr std::size_t departingRoom = 16;
 constexpr auto acceptPause = std::chrono::milliseconds(500);
 
 [[noreturn]] void deviceError(const std::string& what) {
@@ -265,6 +268,7 @@ void TelnetLine::serviceDeparting() {
 }
 
 void TelnetLine::letGo(UniqueFd fd, std::string pending) {
+  if (departing_.size() >= departingRoom) departing_.erase(departing_.begin());
   departing_.push_back({std::move(fd), std::move(pending), false,
                         std::chrono::steady_clock::now() + departingGrace});
   serviceDeparting();

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/dos_error.h"
@@ -304,6 +307,25 @@ TEST_F(TelnetLineTest, ACallerWhoOnlySendsIsHeldBackWhenItsAnswersPileUp) {
   }
   EXPECT_LT(sent, enough) << "the line took everything the caller sent";
   ASSERT_TRUE(callerGot(caller, "\r\n[Yes]\r\n"));
+  EXPECT_TRUE(carrier());
+}
+
+// Callers who ring while the line is in use hear BUSY and keep their connections open: the line lets
+// each go, but a flood of them never holds more than a few descriptors, and the call goes on.
+TEST_F(TelnetLineTest, AFloodOfCallersWhileBusyHoldsFewDescriptors) {
+  TestCaller caller(line.port());
+  answer(caller);
+  std::vector<std::unique_ptr<TestCaller>> flood;
+  for (int i = 0; i < 100; ++i) {
+    flood.push_back(std::make_unique<TestCaller>(line.port()));
+    pump({&caller});
+  }
+  ASSERT_TRUE(callerGot(*flood.back(), "BUSY"));
+  std::vector<pollfd> fds;
+  line.addPollDescriptors(fds);
+  EXPECT_LT(fds.size(), 50u);
+  caller.send("k");
+  ASSERT_TRUE(boardGot("k", {&caller}));
   EXPECT_TRUE(carrier());
 }
 
