@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ inline int runAtTheCallersEnd(int connection, const std::string& command, const 
   codec.setTransparent(true);
   std::string toBoard = agree, toProgram;
   bool programOpen = true, boardOpen = true;
-  while (!program.reap() || (programOpen && !toBoard.empty())) {
+  // A program that has ended may still have its last bytes in the socket (sz's "OO" after the last
+  // ZFIN): they are read to the end and sent, or the board's rz waits out its own time-outs for them.
+  while (!program.reap() || programOpen || !toBoard.empty()) {
     pollfd fds[3] = {{boardOpen ? connection : -1, static_cast<short>(POLLIN | (toBoard.empty() ? 0 : POLLOUT)), 0},
                      {programOpen ? program.stdio() : -1,
                       static_cast<short>(POLLIN | (toProgram.empty() ? 0 : POLLOUT)), 0},
@@ -41,8 +44,11 @@ inline int runAtTheCallersEnd(int connection, const std::string& command, const 
       toBoard += TelnetCodec::escape(std::string_view(buffer, n));
     }
     if (n == 0) programOpen = false;
-    if (!toBoard.empty() && (n = ::send(connection, toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
-      toBoard.erase(0, n);
+    if (!toBoard.empty()) {
+      n = ::send(connection, toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n > 0) toBoard.erase(0, n);
+      else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) toBoard.clear();   // the board is gone
+    }
     if (!toProgram.empty() &&
         (n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL)) > 0)
       toProgram.erase(0, n);
