@@ -22,7 +22,7 @@ void ScreenGrid::clear() {
 
 const ScreenCell& ScreenGrid::cell(int row, int column) const {
   if (row < 1 || row > rows || column < 1 || column > columns) throw std::out_of_range("screen cell");
-  return cells_[row - 1][column - 1];
+  return rowAt(row)[column - 1];
 }
 
 std::string ScreenGrid::rowText(int row) const {
@@ -31,9 +31,29 @@ std::string ScreenGrid::rowText(int row) const {
   return text;
 }
 
+namespace {
+// Bytes the console does something other than show.
+bool isControl(unsigned char ch) {
+  return ch == 27 || ch == 13 || ch == 10 || ch == 8 || ch == 9 || ch == 7 || ch == 0 || ch == 12;
+}
+}  // namespace
+
 void ScreenGrid::feed(std::string_view bytes) {
-  for (char byte : bytes) {
-    auto ch = static_cast<unsigned char>(byte);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    auto ch = static_cast<unsigned char>(bytes[at]);
+    // Text short of the row's last column goes straight into the row: most of what is shown is text.
+    if (state_ == State::Text && !isControl(ch) && column_ < columns) {
+      Row& row = rowAt(row_);
+      for (;;) {
+        row[static_cast<std::size_t>(column_ - 1)] = ScreenCell{ch, attr_, blink_};
+        ++column_;
+        if (at + 1 == bytes.size() || column_ == columns) break;
+        ch = static_cast<unsigned char>(bytes[at + 1]);
+        if (isControl(ch)) break;
+        ++at;
+      }
+      continue;
+    }
     switch (state_) {
       case State::Escape:
         if (ch == '[') {
@@ -76,7 +96,7 @@ void ScreenGrid::feed(std::string_view bytes) {
 }
 
 void ScreenGrid::put(unsigned char ch) {
-  cells_[row_ - 1][column_ - 1] = ScreenCell{ch, attr_, blink_};
+  rowAt(row_)[column_ - 1] = ScreenCell{ch, attr_, blink_};
   if (column_ == columns && !wrap_) return;
   if (++column_ > columns) {
     column_ = 1;
@@ -90,15 +110,15 @@ void ScreenGrid::lineFeed() {
     return;
   }
   ++scrolled_;
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
-  cells_[rows - 1].fill(ScreenCell{' ', attr_, false});
+  top_ = (top_ + 1) % rows;
+  rowAt(rows).fill(ScreenCell{' ', attr_, false});
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
   for (int r = fromRow; r <= toRow; ++r) {
     int first = r == fromRow ? fromColumn : 1;
     int last = r == toRow ? toColumn : columns;
-    for (int c = first; c <= last; ++c) cells_[r - 1][c - 1] = ScreenCell{' ', attr_, false};
+    for (int c = first; c <= last; ++c) rowAt(r)[c - 1] = ScreenCell{' ', attr_, false};
   }
 }
 

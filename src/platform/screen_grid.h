@@ -39,8 +39,13 @@ class ScreenGrid {
   void applySgr();
   void erase(int fromRow, int fromColumn, int toRow, int toColumn);
   int param(std::size_t index, int fallback) const;
+  using Row = std::array<ScreenCell, columns>;
+  Row& rowAt(int row) { return cells_[static_cast<std::size_t>((top_ + row - 1) % rows)]; }
+  const Row& rowAt(int row) const { return cells_[static_cast<std::size_t>((top_ + row - 1) % rows)]; }
 
-  std::array<std::array<ScreenCell, columns>, rows> cells_{};
+  // A ring of rows: scrolling moves where the top row is, not the cells.
+  std::array<Row, rows> cells_{};
+  int top_ = 0;
   int row_ = 1, column_ = 1;
   int savedRow_ = 1, savedColumn_ = 1;
   std::uint8_t attr_ = 0x07;           // what new text is written in, derived from the SGR state

@@ -25,6 +25,7 @@ void waitLineStatus(Board& b) {
   if (b.out.localOnly) return;
   // A transmitter that never comes ready must not hold the board for ever.
   constexpr double longestWait = 30;
+  if (b.line().lineStatusReady()) return;   // the usual case, without reading the clock
   const double start = b.clock().secondsSinceMidnight();
   while (!b.line().lineStatusReady() && secondsSince(b, start) < longestWait) b.clock().sleep(0.01);
 }

@@ -12,6 +12,8 @@ namespace orva {
 namespace {
 
 constexpr auto longestUnlooked = std::chrono::seconds(1);
+// Reading the clock costs as much as the rest of a check: the fallback is timed every so many checks.
+constexpr unsigned checksPerClockReading = 64;
 
 std::atomic<unsigned long> arrivals{0};
 static_assert(std::atomic<unsigned long>::is_always_lock_free, "the handler may only touch a lock-free count");
@@ -59,9 +61,11 @@ void ArrivalWatch::watch(int fd) {
   lookedOnce_ = false;
 }
 
-bool ArrivalWatch::worthLooking() const {
-  return everyTime_ || !lookedOnce_ || arrivals.load(std::memory_order_relaxed) != seen_ ||
-         std::chrono::steady_clock::now() - lookedAt_ >= longestUnlooked;
+bool ArrivalWatch::worthLooking() {
+  if (everyTime_ || !lookedOnce_ || arrivals.load(std::memory_order_relaxed) != seen_) return true;
+  if (++checksSinceClock_ < checksPerClockReading) return false;
+  checksSinceClock_ = 0;
+  return std::chrono::steady_clock::now() - lookedAt_ >= longestUnlooked;
 }
 
 // The count is taken before the look: whatever arrives during it counts as news for the next check.

@@ -15,13 +15,14 @@ class ArrivalWatch {
  public:
   // Watches fd; a descriptor that cannot signal makes every check look.
   void watch(int fd);
-  bool worthLooking() const;
+  bool worthLooking();
   void looking();   // right before the source looks at its descriptors
 
  private:
   unsigned long seen_ = 0;
   bool everyTime_ = false;
   bool lookedOnce_ = false;
+  unsigned checksSinceClock_ = 0;
   std::chrono::steady_clock::time_point lookedAt_{};
 };
 

@@ -86,26 +86,42 @@ void HayesModem::setDtr(bool on, Effects& fx) {
   dtr_ = on;
 }
 
+// Only a command can take the modem online, and only a later tick takes it back to commands, so once
+// online the rest of the write is data.
 void HayesModem::boardWrites(std::string_view bytes, double now, Effects& fx) {
   tick(now, fx);
-  for (char c : bytes) {
-    if (online_) dataByte(c, now, fx);
-    else if (dtr_) commandByte(c, now, fx);
+  while (!bytes.empty() && !online_) {
+    if (dtr_) commandByte(bytes.front(), now, fx);
+    bytes.remove_prefix(1);
+  }
+  if (!bytes.empty()) data(bytes, now, fx);
+}
+
+// The escape character is looked for; the runs between go to the caller whole.
+void HayesModem::data(std::string_view bytes, double now, Effects& fx) {
+  const char escape = static_cast<char>(reg(2));
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t found = bytes.find(escape, at);
+    const std::size_t runEnd = found == std::string_view::npos ? bytes.size() : found;
+    if (runEnd > at) {
+      escapePluses_ = 0;
+      lastData_ = now;
+      fx.toCaller.append(bytes.substr(at, runEnd - at));
+    }
+    if (found == std::string_view::npos) break;
+    escapeCharacter(now);
+    fx.toCaller += escape;
+    at = found + 1;
   }
 }
 
-void HayesModem::dataByte(char c, double now, Effects& fx) {
-  if (c == static_cast<char>(reg(2))) {
-    double guard = guardSeconds();
-    bool continues = escapePluses_ > 0 && escapePluses_ < 3 && now - lastPlus_ < guard;
-    bool starts = now - lastData_ >= guard;
-    escapePluses_ = continues ? escapePluses_ + 1 : starts ? 1 : 0;
-    lastPlus_ = now;
-  } else {
-    escapePluses_ = 0;
-  }
+void HayesModem::escapeCharacter(double now) {
+  double guard = guardSeconds();
+  bool continues = escapePluses_ > 0 && escapePluses_ < 3 && now - lastPlus_ < guard;
+  bool starts = now - lastData_ >= guard;
+  escapePluses_ = continues ? escapePluses_ + 1 : starts ? 1 : 0;
+  lastPlus_ = now;
   lastData_ = now;
-  fx.toCaller += c;
 }
 
 void HayesModem::commandByte(char c, double now, Effects& fx) {

@@ -41,7 +41,8 @@ class HayesModem {
   enum class Call { none, ringing, connected };
 
   void commandByte(char c, double now, Effects& fx);
-  void dataByte(char c, double now, Effects& fx);
+  void data(std::string_view bytes, double now, Effects& fx);
+  void escapeCharacter(double now);
   void execute(const std::string& line, double now, Effects& fx);
   void ring(double now, Effects& fx);
   void answer(double now, Effects& fx);

@@ -63,7 +63,17 @@ double RealClock::secondsSinceMidnightAt(double epochSeconds) {
   return t.hour * 3600.0 + t.minute * 60.0 + t.second + (epochSeconds - std::floor(epochSeconds));
 }
 
-double RealClock::secondsSinceMidnight() { return secondsSinceMidnightAt(boardTime()); }
+// The local time of day is worked out once for each whole second: the board reads the clock for
+// every line it writes.
+double RealClock::secondsSinceMidnight() {
+  const double t = boardTime();
+  const double whole = std::floor(t);
+  if (whole != cachedSecond_) {
+    cachedSecond_ = whole;
+    cachedSinceMidnight_ = secondsSinceMidnightAt(whole);
+  }
+  return cachedSinceMidnight_ + (t - whole);
+}
 
 DateTime RealClock::now() { return localDateTime(boardTime()); }
 

@@ -42,6 +42,8 @@ class RealClock : public Clock {
   double startEpoch_;
   std::chrono::steady_clock::time_point startReal_;
   std::function<void()> beforeSleep_;
+  double cachedSecond_ = -1;          // the whole second of the last reading
+  double cachedSinceMidnight_ = 0;    // and its local time of day
 };
 
 }  // namespace orva

@@ -1,5 +1,7 @@
 #include "platform/linux/telnet_codec.h"
 
+#include <algorithm>
+
 namespace orva {
 
 namespace {
@@ -26,8 +28,15 @@ bool acceptRemote(unsigned char option) {
 }  // namespace
 
 void TelnetCodec::decode(std::string_view bytes, std::string& data, std::string& reply) {
-  for (char c : bytes) {
-    auto byte = static_cast<unsigned char>(c);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    // Binary data up to the next IAC is the data itself: a transfer is mostly such runs.
+    if (state_ == State::data && !afterCr_ && (transparent_ || remoteEnabled(telnet::binary))) {
+      const std::size_t end = std::min(bytes.find(static_cast<char>(telnet::iac), at), bytes.size());
+      data.append(bytes.substr(at, end - at));
+      if (end == bytes.size()) break;
+      at = end;
+    }
+    auto byte = static_cast<unsigned char>(bytes[at]);
     switch (state_) {
       case State::data:
         if (byte == telnet::iac) state_ = State::iac;
@@ -75,12 +84,20 @@ void TelnetCodec::dataByte(unsigned char byte, std::string& data) {
 
 std::string TelnetCodec::escape(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
-    out += c;
-    if (static_cast<unsigned char>(c) == telnet::iac) out += c;
-  }
+  escapeOnto(out, bytes);
   return out;
+}
+
+// Runs without an IAC are appended whole: a listing has none.
+void TelnetCodec::escapeOnto(std::string& out, std::string_view bytes) {
+  constexpr char iac = static_cast<char>(telnet::iac);
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t found = bytes.find(iac, at);
+    const std::size_t end = found == std::string_view::npos ? bytes.size() : found + 1;
+    out.append(bytes.substr(at, end - at));
+    if (found != std::string_view::npos) out += iac;
+    at = end;
+  }
 }
 
 void TelnetCodec::start(std::string& reply) {

@@ -21,6 +21,7 @@ class TelnetCodec {
   void decode(std::string_view bytes, std::string& data, std::string& reply);
   // The board's bytes as they go on the wire: 0xFF doubled.
   static std::string escape(std::string_view bytes);
+  static void escapeOnto(std::string& out, std::string_view bytes);   // appended to out
 
   // The board's opening offer: it echoes, and go-ahead is suppressed both ways.
   void start(std::string& reply);

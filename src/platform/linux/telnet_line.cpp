@@ -19,7 +19,7 @@ namespace {
 // Beyond this much unsent output the board waits for the caller, as it would for a slow modem.
 constexpr std::size_t outputRoom = 64 * 1024;
 // Output gathers up to this much before it is sent: a listing goes out in a few segments, not one a line.
-constexpr std::size_t outputBatch = 4096;
+constexpr std::size_t outputBatch = 8192;
 constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
 constexpr int stalledCallerMs = 30000;
@@ -146,7 +146,9 @@ void TelnetLine::look() {
 void TelnetLine::takeIn(bool sockets, bool listenerReady) {
   if (listenerReady) acceptCallers();
   if (sockets) readCaller();
-  serviceDeparting();
+  if (!departing_.empty()) serviceDeparting();
+  // Only a ringing caller or an escape waiting out its guard time has anything timed.
+  if (modem_.nextDeadline() < 0) return;
   HayesModem::Effects fx;
   modem_.tick(boardTime(), fx);
   apply(fx);
@@ -200,7 +202,7 @@ bool TelnetLine::inputFull() const {
 }
 
 void TelnetLine::readCaller() {
-  char buffer[4096];
+  char buffer[16384];
   while (caller_ && !inputFull()) {
     ssize_t n = ::recv(caller_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
     if (n < 0 && wouldBlock()) return;
@@ -276,7 +278,7 @@ void TelnetLine::letGo(UniqueFd fd, std::string pending) {
 
 void TelnetLine::apply(HayesModem::Effects& fx) {
   if (channelOpen_) boardIn_.add(fx.toBoard);
-  if (caller_ && !fx.toCaller.empty()) callerOut_ += TelnetCodec::escape(fx.toCaller);
+  if (caller_ && !fx.toCaller.empty()) TelnetCodec::escapeOnto(callerOut_, fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
     std::string last = std::move(callerOut_);
     if (fx.refuseCaller) last += "BUSY\r\n";

@@ -25,7 +25,7 @@ int soonest(int a, int b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
 }  // namespace
 
 void TelnetLine::relayProgramOutput(int fd, bool& open) {
-  char buffer[4096];
+  char buffer[16384];
   while (open && callerOut_.size() < programOutputRoom) {
     ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
@@ -35,7 +35,7 @@ void TelnetLine::relayProgramOutput(int fd, bool& open) {
       return;
     }
     if (caller_ && callerNumber_ == programCaller_)
-      callerOut_ += TelnetCodec::escape(std::string_view(buffer, n));
+      TelnetCodec::escapeOnto(callerOut_, std::string_view(buffer, n));
   }
 }
 
