@@ -23,9 +23,10 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Speed checks, run by hand: each program under bench/ prints its timings.
+# Speed checks, run by hand: every program under bench/ measures its figures beside their references,
+# and one table of all of them is printed at the end.
 bench: build
-	@for b in $(BUILD)/bench/*; do $$b; done
+	@bash bench/run-all $(BUILD)
 
 sanitize: deps
 	@$(CONFIGURE) -B build-sanitize -DORVANET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -1,11 +1,15 @@
-// Rebuilding USERFILE.KEY from a user file of 100,000 accounts, and looking names up in it. Run by hand:
-// `make bench` (or build/bench/user_index_bench [accounts]). The rebuild should take well under a second.
+// A user file of 100,000 accounts: rebuilding USERFILE.KEY from it beside reading USERFILE.DAT once,
+// and the key records a logon's lookup of a name reads (the most over a spread of names).
+// build/bench/user_index_bench [accounts] (default 100000).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench_row.h"
+#include "board/letter_case.h"
 #include "platform/files.h"
 #include "users/user_index.h"
 #include "users/user_record.h"
@@ -45,12 +49,39 @@ int main(int argc, char** argv) {
   files.writeAll("USERFILE.DAT", userFileOf(accounts));
   files.writeAll("SORTUF.FLG", "");
 
-  const auto start = Clock::now();
-  rebuildUserIndex(files);
-  const double rebuild = millisecondsSince(start);
+  // The best of a few runs of each, so that a neighbour's burst of work does not decide the figure.
+  double rebuild = 1e9, read = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    auto start = Clock::now();
+    const std::size_t bytes = files.readAll("USERFILE.DAT").size();
+    read = std::min(read, millisecondsSince(start));
+    start = Clock::now();
+    rebuildUserIndex(files);
+    rebuild = std::min(rebuild, millisecondsSince(start));
+    if (bytes == 0) return 1;
+  }
+  bench::printRow("100,000 users: USERFILE.KEY rebuild", bench::format("%.1f ms", rebuild),
+                  bench::format("%.1f ms", read), bench::format("%.1fx", rebuild / read), "<= 3x the read",
+                  rebuild <= 3 * read);
 
-  const std::int64_t keys = files.size("USERFILE.KEY") / static_cast<std::int64_t>(keyRecordLength);
-  std::printf("rebuildUserIndex: %d accounts, %lld keys, %.1f ms\n", accounts, static_cast<long long>(keys), rebuild);
+  // As findUserByName reads the key file: one key record per probe.
+  const int keyCount = static_cast<int>(files.size("USERFILE.KEY") / static_cast<std::int64_t>(keyRecordLength));
+  int most = 0;
+  for (int i = 0; i < accounts; i += 997) {
+    int reads = 0;
+    const std::string name = "User " + std::to_string((i * 7919L) % 1000003) + " Caller";
+    const int found = searchUserIndex(
+        keyCount,
+        [&](int k) {
+          ++reads;
+          return files.readAt("USERFILE.KEY", static_cast<std::int64_t>(k - 1) * keyRecordLength, keyRecordLength);
+        },
+        upperCased(name));
+    if (i % 10 != 9 && found == 0) std::printf("not found: %s\n", name.c_str());
+    most = std::max(most, reads);
+  }
+  bench::printRow("100,000 users: logon lookup of a name", std::to_string(most) + " key reads", "-", "-",
+                  "<= 17 key reads", most <= 17);
   std::filesystem::remove_all(dir);
-  return rebuild < 1000 ? 0 : 1;
+  return 0;
 }

@@ -277,6 +277,7 @@ class RunningBoard {
   }
 
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   const std::filesystem::path& home() const { return home_; }
   bool running() { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
 
