@@ -91,6 +91,25 @@ void writeFully(int fd, const std::string& bytes, off_t offset, bool positioned,
   }
 }
 
+off_t fileLength(int fd, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(errno, path);
+  return st.st_size;
+}
+
+// An append or a record written past the end that does not fit (a full disk, a size limit) would
+// leave part of a line or a record behind: the file is cut back to its old length, so a reader
+// finds the whole write or none of it.
+void writeWholeOrNothing(int fd, const std::string& bytes, off_t offset, bool positioned, const std::string& path) {
+  const off_t before = fileLength(fd, path);
+  try {
+    writeFully(fd, bytes, offset, positioned, path);
+  } catch (const DosError&) {
+    if (fileLength(fd, path) > before) (void)!::ftruncate(fd, before);
+    throw;
+  }
+}
+
 std::string readFully(int fd, off_t offset, std::size_t length, const std::string& path) {
   std::string bytes(length, '\0');
   std::size_t done = 0;
@@ -126,7 +145,18 @@ std::string readWholeFile(const std::string& path) {
   return bytes;
 }
 
-// Written beside the file and renamed over it, so a crash never leaves it half written.
+// The rename is only durable once the directory that holds the new name is on the disk too. A file
+// system that cannot sync a directory still renamed the file, so that failure is no error.
+void syncDirectoryOf(const std::string& path) {
+  int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+// Written beside the file, synced and renamed over it, so neither a killed board nor a lost machine
+// ever leaves it half written: a reader sees the old bytes or the new ones. A write that does not
+// fit (a full disk) fails before the rename and leaves the old file as it was.
 void replaceWholeFile(const std::string& path, const std::string& bytes, mode_t mode) {
   std::string temp = path + ".XXXXXX";
   int raw = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -134,17 +164,23 @@ void replaceWholeFile(const std::string& path, const std::string& bytes, mode_t 
   ::fchmod(raw, mode);
   try {
     writeFully(raw, bytes, 0, false, path);
+    if (::fsync(raw) != 0) fail(errno, path);
   } catch (const DosError&) {
     ::close(raw);
     ::unlink(temp.c_str());
     throw;
   }
-  ::close(raw);
+  if (::close(raw) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    fail(err, path);
+  }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
     fail(err, path);
   }
+  syncDirectoryOf(path);
 }
 
 // A board directory may span mounts (a message base on another disk): there a rename is a copy
@@ -235,7 +271,7 @@ void Files::writeAll(const std::string& dosPath, const std::string& bytes) {
 void Files::append(const std::string& dosPath, const std::string& bytes) {
   std::string path = hostPath(dosPath);
   Fd fd(path, O_WRONLY | O_APPEND | O_CREAT);
-  writeFully(fd.get(), bytes, 0, false, path);
+  writeWholeOrNothing(fd.get(), bytes, 0, false, path);
 }
 
 std::string Files::readAt(const std::string& dosPath, std::int64_t offset, std::size_t length) const {
@@ -249,7 +285,7 @@ void Files::writeAt(const std::string& dosPath, std::int64_t offset, const std::
   if (offset < 0) throw DosError(dosErrors::badFileNumber, "negative record offset");
   std::string path = hostPath(dosPath);
   Fd fd(path, O_WRONLY | O_CREAT);
-  writeFully(fd.get(), bytes, static_cast<off_t>(offset), true, path);
+  writeWholeOrNothing(fd.get(), bytes, static_cast<off_t>(offset), true, path);
 }
 
 void Files::remove(const std::string& dosPath) {

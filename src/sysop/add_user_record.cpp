@@ -43,9 +43,9 @@ void addUserRecord(Board& b, UserEditor& editor) {
   });
   if (!confirmed) return;
   printText(b, std::string(lineEnd) + "Adding " + record.fields[userField::userName] + " to userfiles... ");
+  requestUserFileSort(b);   // before the write, so a board stopped after it still indexes the name
   if (!writeUserRecord(b, editor.selected, record)) return;
   printLine(b, "");
-  requestUserFileSort(b);
   // The account just added is the one edited or deleted next.
   editor.shown = std::move(record);
   editor.onFile = true;

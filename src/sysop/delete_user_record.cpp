@@ -19,10 +19,10 @@ void deleteUserRecord(Board& b, UserEditor& editor) {
                    " (Y/n)? " + colour(b, Colour::brightWhite));
   if (askYesNo(b, Answer::yes) != Answer::yes) return;
   printText(b, std::string(lineEnd) + "Deleting Userfile #" + numberText(editor.selected));
+  requestUserFileSort(b);   // before the blanking, so a board stopped after it still drops the name
   blankUserRecord(b, editor.selected);
   clearMailbox(b, editor.selected);
   printLine(b, "");
-  requestUserFileSort(b);
   if (std::optional<UserRecord> blanked = readUserRecord(b, editor.selected)) editor.shown = *blanked;
 }
 

@@ -61,9 +61,9 @@ void editUserRecord(Board& b, UserEditor& editor) {
   });
   if (!confirmed) return;
   printText(b, std::string(lineEnd) + "Resaving " + edited.fields[userField::userName] + "'s edited userfile... ");
+  requestUserFileSort(b);   // before the write, so a board stopped after it still indexes the new name
   if (!writeUserRecord(b, editor.selected, edited)) return;
   printLine(b, "");
-  requestUserFileSort(b);
   if (b.user.currentRecordNumber != 0 && editor.selected == b.user.currentRecordNumber)
     takeIntoCurrentUser(b, edited);
 }

@@ -154,11 +154,12 @@ void application(Board& b, const std::string& proposedName) {
     b.user.currentRecordNumber = number;
     printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Adding you into the system userfiles... ");
     UserRecord record = newRecord(b, answers);
+    // Asked before the record is written: a board stopped between the two must still find the name.
+    requestUserFileSort(b);
     if (!writeUserRecord(b, number, record)) continue;
     printLine(b, "");
     printLine(b, "");
     logNewUser(b, record);
-    requestUserFileSort(b);
     if (b.config.defaultMessageAccess == "0") {
       printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Your System validation is now pending.");
       printLine(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "Please try back after 24 hours.");

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -121,6 +123,63 @@ TEST_F(FilesTest, AppendCreatesThenGrows) {
   files.append("CALLER.LOG", "a\r\n");
   files.append("caller.log", "b\r\n");
   EXPECT_EQ(files.readAll("CALLER.LOG"), "a\r\nb\r\n");
+}
+
+// A file size limit stops a write part way, as a disk that fills up during it does: the kernel takes
+// what fits and refuses the rest. Each write either lands whole or leaves the file as it was.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);   // the write then fails with EFBIG instead of killing us
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldSignal_;
+};
+
+TEST_F(FilesTest, AWriteThatDoesNotFitLeavesTheFileAsItWas) {
+  Files files(root());
+  const std::string line(300, 'L'), record(512, 'R');
+  files.append("CALLER.LOG", line);
+  files.writeAt("USERFILE.DAT", 0, record);
+  files.writeAll("STATUS.LOG", line);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string before;
+    std::function<void()> write;
+  };
+  const std::vector<Case> cases = {
+      {"a line appended", "CALLER.LOG", line, [&] { files.append("CALLER.LOG", line + line); }},
+      {"a record past the end", "USERFILE.DAT", record, [&] { files.writeAt("USERFILE.DAT", 512, record); }},
+      {"a whole-file rewrite", "STATUS.LOG", line, [&] { files.writeAll("STATUS.LOG", record + record); }},
+  };
+  const std::vector<std::string> names = files.list(".");
+  const FileSizeLimit limit(800);
+  for (const Case& c : cases) {
+    try {
+      c.write();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, dosErrors::diskFull) << c.what;
+    }
+    const std::string after = read(c.file);
+    EXPECT_TRUE(after == c.before) << c.what << ": " << after.size() << " bytes instead of " << c.before.size();
+  }
+  EXPECT_EQ(files.list("."), names) << "no temporary file left behind";
+  files.append("CALLER.LOG", line);   // what does fit still goes in
+  EXPECT_EQ(read("CALLER.LOG"), line + line);
 }
 
 TEST_F(FilesTest, ReadLinesTakesBothLineEnds) {

@@ -49,5 +49,28 @@ TEST(NewUserCall, AppliesLogsOnAtOnceAndLogsOff) {
   EXPECT_EQ(callerLog.size(), 74u) << callerLog;
 }
 
+// The board can be stopped at any instant (killed, the power gone): from the moment the new record is in
+// the user file, the next start must rebuild the index, or the applicant is locked out of her account.
+TEST(NewUserCall, TheIndexRebuildIsDueBeforeTheNewRecordIsOnTheDisk) {
+  SimCall board{"starter-board"};
+  board.startAt("2026-12-22T10:00:00").answerInstantly();
+  board.connect("CONNECT 2400").when("Would you like Ansi Color/Graphics (ENTER=No)? ").type("N");
+  board.when("Please enter your name: ").type("ada lovelace\r");
+  board.when("Apply for System Usership (Y/n)? ").type("Y");   // the offer, then the application's own
+  answerApplication(board, "");
+  bool checked = false, rebuildDue = false;
+  std::size_t recordBytes = 0;
+  board.when("Adding you into the system userfiles... \r\n").then([&](SimPlatform&) {
+    checked = true;
+    recordBytes = board.file("USERFILE.DAT").bytes().size();
+    rebuildDue = board.file("SORTUF.FLG").exists();
+  });
+  board.when("Are you ready to log on (Y/n)? ").type("N");
+  board.run();
+  ASSERT_TRUE(checked) << board.callerPlainText();
+  EXPECT_EQ(recordBytes, 512u);
+  EXPECT_TRUE(rebuildDue);
+}
+
 }  // namespace
 }  // namespace orva
