@@ -1,5 +1,6 @@
 #include "platform/linux/attached_program.h"
 
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -8,8 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "platform/dos_error.h"
 #include "platform/shell.h"
@@ -20,6 +25,31 @@ namespace {
 
 constexpr auto killGrace = std::chrono::seconds(2);
 constexpr int lineCheckMs = 250;
+
+// Whether a process of the group still runs. One that has ended but that nobody reaped yet (left to
+// an init that may be slow to reap it) no longer counts.
+bool groupStillRuns(pid_t group) {
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return ::kill(-group, 0) == 0;
+  bool runs = false;
+  while (dirent* entry = ::readdir(proc)) {
+    if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+    std::ifstream file(std::string("/proc/") + entry->d_name + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    const std::size_t nameEnd = stat.rfind(')');   // the name may hold blanks and parentheses
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    char state = 0;
+    long parent = 0, processGroup = 0;
+    fields >> state >> parent >> processGroup;
+    if (processGroup == group && state != 'Z' && state != 'X') {
+      runs = true;
+      break;
+    }
+  }
+  ::closedir(proc);
+  return runs;
+}
 
 }  // namespace
 
@@ -62,8 +92,13 @@ AttachedProgram::~AttachedProgram() {
     }
     ended(st);
   }
-  // After a hang-up nothing the program started may outlive it on a line that is gone.
-  if (hungUp_) ::kill(-pid_, SIGKILL);
+  // After a hang-up nothing the program started may outlive it on a line that is gone; but what it
+  // started has the rest of the grace to finish its own hang-up (a transfer driver removing the
+  // part of a file it received), even when the shell it runs under ended at the hang-up at once.
+  if (hungUp_) {
+    while (killAt_ && std::chrono::steady_clock::now() < *killAt_ && groupStillRuns(pid_)) ::usleep(10000);
+    ::kill(-pid_, SIGKILL);
+  }
 }
 
 void AttachedProgram::endInput() {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/sim/temp_directory.h"
 
 namespace orva {
 namespace {
@@ -51,6 +56,26 @@ TEST_F(ProgramOnALine, CallerGoneHangsUpAProgramThatWaitsForEver) {
 TEST_F(ProgramOnALine, AProgramThatIgnoresTheHangUpIsKilled) {
   AttachedProgram program(shell_, "trap '' HUP; sleep 600", dir_, pipe_[1]);
   EXPECT_EQ(program.waitWhileLineUp([] { return false; }), 128 + SIGKILL);
+}
+
+// The shell a command runs under ends at the hang-up, but a program it started that cleans up on
+// the hang-up (the transfer driver removing a half-received file) is let finish within the grace.
+TEST_F(ProgramOnALine, WhatTheProgramStartedFinishesItsHangUp) {
+  TempDirectory scratch;
+  const std::filesystem::path dir = scratch.path();
+  std::ofstream(dir / "CHILD.SH") << "trap 'sleep 0.3; echo cleaned > CLEANED; exit 0' HUP\n"
+                                     "echo started > STARTED\n"
+                                     "while :; do sleep 0.1; done\n";
+  {
+    AttachedProgram program(shell_, "sh CHILD.SH; true", dir.string(), pipe_[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(dir / "STARTED") && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(dir / "STARTED"));
+    program.hangUp();
+    while (!program.reap()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "CLEANED"));
 }
 
 }  // namespace
