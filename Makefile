@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Our own builds treat warnings as errors; a plain cmake build (a packager's, a sysop's) only shows them.
 CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON
 
-.PHONY: all deps build run test bench sanitize release clean
+.PHONY: all deps build run test bench sanitize release soak soak-kill clean
 
 all: build
 
@@ -27,6 +27,15 @@ test: build
 # and one table of all of them is printed at the end.
 bench: build
 	@bash bench/run-all $(BUILD)
+
+# The soak, run by hand and (short) in CI: SOAK_CALLS calls (1000) by scripted callers who drop the line
+# at random points; SOAK_SEED repeats a run. soak-kill also kills the board at random moments as it writes.
+SOAK = python3 soak/soak.py --program $(BUILD)/orvanet --checker $(BUILD)/soak_check --starter starter-board
+soak: build
+	@$(SOAK)
+
+soak-kill: build
+	@$(SOAK) --kill
 
 sanitize: deps
 	@$(CONFIGURE) -B build-sanitize -DORVANET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
