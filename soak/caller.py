@@ -3,10 +3,13 @@ import os
 import select
 import socket
 import subprocess
+import sys
 import time
 
-IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
-BINARY = 0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from telnet_stream import IAC, TelnetStream, receive  # noqa: E402
+
+WILL, DO, BINARY = 251, 253, 0
 
 PATIENCE = 45          # seconds a caller waits for a prompt before she gives up on the call
 RETYPE_AFTER = 6       # a key lost because the prompt emptied the input is typed again after this
@@ -36,20 +39,9 @@ class Line:
         self.closed = False
 
     def read_some(self, deadline):
-        left = deadline - time.monotonic()
-        if left <= 0 or self.closed:
-            return False
-        ready, _, _ = select.select([self.sock], [], [], left)
-        if not ready:
-            return False
-        try:
-            data = self.sock.recv(65536)
-        except (BlockingIOError, InterruptedError):
-            return True
-        except OSError:
-            data = b""
+        data = None if self.closed else receive(self.sock, deadline)
         if not data:
-            self.closed = True
+            self.closed = self.closed or data == b""
             return False
         self.got += data
         return True
@@ -114,41 +106,6 @@ def _escape(data):
     return data.replace(b"\xff", b"\xff\xff")
 
 
-class _TelnetDecoder:
-    """What a telnet client's decoder keeps of the board's stream: data, with IAC IAC as one 255 and
-    every negotiation and subnegotiation dropped."""
-
-    def __init__(self):
-        self.state = "data"
-
-    def decode(self, data):
-        out = bytearray()
-        for byte in data:
-            if self.state == "data":
-                if byte == IAC:
-                    self.state = "iac"
-                else:
-                    out.append(byte)
-            elif self.state == "iac":
-                if byte == IAC:
-                    out.append(IAC)
-                    self.state = "data"
-                elif byte in (DO, DONT, WILL, WONT):
-                    self.state = "option"
-                elif byte == SB:
-                    self.state = "sub"
-                else:
-                    self.state = "data"
-            elif self.state == "option":
-                self.state = "data"
-            elif self.state == "sub":
-                if byte == IAC:
-                    self.state = "sub-iac"
-            elif self.state == "sub-iac":
-                self.state = "data" if byte == SE else "sub"
-        return bytes(out)
-
-
 def transfer(line, command, directory, cut_after=None, limit=120):
     """Runs an lrzsz command at the caller's end of the line, its bytes crossing with the escaping a
     telnet client does. With cut_after, the caller's program is killed once that many bytes have
@@ -158,7 +115,7 @@ def transfer(line, command, directory, cut_after=None, limit=120):
                                stderr=subprocess.DEVNULL, start_new_session=True)
     to_board = bytearray([IAC, WILL, BINARY, IAC, DO, BINARY])
     to_program = bytearray()
-    decoder = _TelnetDecoder()
+    decoder = TelnetStream()
     out_fd, in_fd = program.stdout.fileno(), program.stdin.fileno()
     os.set_blocking(out_fd, False)
     os.set_blocking(in_fd, False)
@@ -187,7 +144,7 @@ def transfer(line, command, directory, cut_after=None, limit=120):
                     data = line.sock.recv(65536)
                     if not data:
                         line.closed = True
-                    to_program += decoder.decode(data)
+                    to_program += decoder.data(data)
                     crossed += len(data)
                 except BlockingIOError:
                     pass

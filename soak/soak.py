@@ -255,12 +255,17 @@ class Soak:
         self.pending.append("recorded")
         self.to_main_menu(line)
 
-    def post(self, line, user):
+    def open_base(self, line):
+        """From the main menu into a base picked at random; its letter."""
         base = self.rng.choice(sorted(BASES))
         line.answer("MAIN MENU: ", "A")
         line.wait_for("]: ")
         line.answer("", "S")
         line.answer("Select Message Section: ", base)
+        return base
+
+    def post(self, line, user):
+        base = self.open_base(line)
         line.answer("[%s]: " % base, "P")
         line.answer("To  : ", "\r")
         subject = " ".join(self.rng.choice(WORDS) for _ in range(self.rng.randint(1, 3)))
@@ -284,11 +289,7 @@ class Soak:
         self.pending.append("posts")
 
     def reply(self, line, user):
-        base = self.rng.choice(sorted(BASES))
-        line.answer("MAIN MENU: ", "A")
-        line.wait_for("]: ")
-        line.answer("", "S")
-        line.answer("Select Message Section: ", base)
+        base = self.open_base(line)
         line.answer("[%s]: " % base, "N")
         seen = line.wait_for("MESSAGE READ: ", "[%s]: " % base)
         if seen != "MESSAGE READ: ":

@@ -9,50 +9,18 @@ characters, latin-1), then types the keys, again until the board answers, as a p
 that come before it listens. After the last step the board is to hang up. Exit status 0 when every
 step was reached and the board hung up; else 1, with what was received on standard error.
 """
-import select
+import os
 import socket
 import sys
 import time
 
 import pyte
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from telnet_stream import TelnetStream, receive  # noqa: E402
+
 PATIENCE = 30.0
 RETYPE_AFTER = 6.0
-IAC, SB, SE = 255, 250, 240
-
-
-class Telnet:
-    """Takes the board's negotiation out of the bytes; the caller agrees to nothing."""
-
-    def __init__(self):
-        self.state = "data"
-
-    def data(self, chunk):
-        out = bytearray()
-        for byte in chunk:
-            if self.state == "data":
-                if byte == IAC:
-                    self.state = "iac"
-                else:
-                    out.append(byte)
-            elif self.state == "iac":
-                if byte == IAC:
-                    out.append(byte)
-                    self.state = "data"
-                elif byte == SB:
-                    self.state = "sub"
-                elif 251 <= byte <= 254:
-                    self.state = "option"
-                else:
-                    self.state = "data"
-            elif self.state == "option":
-                self.state = "data"
-            elif self.state == "sub":
-                if byte == IAC:
-                    self.state = "subiac"
-            elif self.state == "subiac":
-                self.state = "data" if byte == SE else "sub"
-        return bytes(out)
 
 
 class Caller:
@@ -66,22 +34,16 @@ class Caller:
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.05)
-        self.telnet = Telnet()
+        self.telnet = TelnetStream()
         self.received = b""
         self.closed = False
         self.screen = pyte.Screen(80, 25)
         self.stream = pyte.Stream(self.screen)
 
     def read_some(self, deadline):
-        left = deadline - time.monotonic()
-        if left <= 0 or self.closed:
-            return False
-        ready, _, _ = select.select([self.sock], [], [], left)
-        if not ready:
-            return False
-        chunk = self.sock.recv(4096)
+        chunk = None if self.closed else receive(self.sock, deadline)
         if not chunk:
-            self.closed = True
+            self.closed = self.closed or chunk == b""
             return False
         text = self.telnet.data(chunk)
         self.received += text
