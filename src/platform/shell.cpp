@@ -37,7 +37,7 @@ bool isNameCharacter(char c) {
   if (!place(inputFd, STDIN_FILENO) || !place(outputFd, STDOUT_FILENO)) ::_exit(127);
   // Listeners, the serial device and board files stay with the board, not with doors.
   ::close_range(3, ~0U, 0);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGCHLD}) ::signal(sig, SIG_DFL);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT, SIGCHLD, SIGXFSZ}) ::signal(sig, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);

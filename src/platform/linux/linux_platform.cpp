@@ -32,8 +32,10 @@ LinuxPlatform::LinuxPlatform() : LinuxPlatform(makeLinuxConsole()) {}
 
 LinuxPlatform::LinuxPlatform(std::unique_ptr<LinuxConsole> console)
     : console_(std::move(console)), files_(workingDirectory()) {
-  // A caller or a console that goes away shows up as a failed write, not as a killed board.
+  // A caller or a console that goes away shows up as a failed write, not as a killed board; so does
+  // a file that may grow no further (a size limit the board was started under): a full disk.
   ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
   shell_.setProgramScreen(console_.get());
   clock_.beforeSleep([this] { flushOutput(); });
 }

@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/dos_error.h"
 #include "platform/linux/stream_console.h"
+#include "platform/sim/temp_directory.h"
 #include "platform/linux/telnet_line.h"
 #include "telnet_harness.h"
 
@@ -44,6 +47,26 @@ struct PipedPlatform {
   int keys[2]{-1, -1}, screen[2]{-1, -1};
   std::unique_ptr<LinuxPlatform> platform;
 };
+
+// A board started under a file size limit (ulimit -f, a service's LimitFSIZE) that reaches it takes
+// the write's failure as a full disk, instead of being killed by the kernel's signal.
+TEST(LinuxPlatform, AFileThatMayGrowNoFurtherIsAFullDisk) {
+  PipedPlatform piped;
+  TempDirectory dir;
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limited = saved;
+  limited.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &limited);
+  int number = 0;
+  try {
+    piped.platform->files().append(dir.path() + "/ERROR.LOG", std::string(3000, 'x'));
+  } catch (const DosError& e) {
+    number = e.number;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(number, dosErrors::diskFull);
+}
 
 TEST(LinuxPlatform, WaitEndsWithAKeyAndNeverOutlastsItsTime) {
   PipedPlatform piped;
