@@ -29,10 +29,12 @@ bench: build
 	@bash bench/run-all $(BUILD)
 
 # The soak, run by hand and (short) in CI: SOAK_CALLS calls (1000) by scripted callers who drop the line
-# at random points; SOAK_SEED repeats a run. soak-kill also kills the board at random moments as it writes.
+# at random points; SOAK_SEED repeats a run. Then a board whose disk fills up. soak-kill also kills the
+# board at random moments as it writes.
 SOAK = python3 soak/soak.py --program $(BUILD)/orvanet --checker $(BUILD)/soak_check --starter starter-board
 soak: build
 	@$(SOAK)
+	@python3 soak/full_disk.py --program $(BUILD)/orvanet --starter starter-board
 
 soak-kill: build
 	@$(SOAK) --kill

@@ -73,10 +73,13 @@ class Line:
         finally:
             self.sock.setblocking(False)
 
+    retypes = 0   # keys typed again, over all calls
+
     def answer(self, prompt, keys):
         """Types the keys once the prompt has come, again until the board echoes something."""
         self.wait_for(prompt)
-        for _ in range(10):
+        for attempt in range(10):
+            Line.retypes += attempt > 0
             before = len(self.got)
             self.type(keys)
             deadline = time.monotonic() + RETYPE_AFTER

@@ -500,6 +500,7 @@ class Soak:
         return problems
 
     def summary(self):
+        self.figures["keys typed again"] = Line.retypes
         return ", ".join("%s %d" % item for item in self.figures.items() if item[1] or item[0] in ("drops", "kills"))
 
 
