@@ -146,7 +146,7 @@ def main():
         line.wait_for_close()
         print("full disk (%s): the save took the error path, ERROR.LOG says %r, nothing half written; "
               "the next caller posted" % ("a 16 MB tmpfs filled up" if on_tmpfs else "a file size limit instead of a tmpfs",
-                                          errors.splitlines()[-1]))
+                                          errors[len(PREVIOUS_ERROR if on_tmpfs else ""):].splitlines()[0]))
     finally:
         board.stop()
         if on_tmpfs:
