@@ -84,7 +84,7 @@ def compose_post(line, subject, from_main_menu=True):
 def temporaries(home):
     found = []
     for root, _, names in os.walk(home):
-        found += [os.path.join(root, n) for n in names if "." in n and len(n.rsplit(".", 1)[1]) == 6 and n.count(".") > 1]
+        found += [os.path.join(root, n) for n in names if ".orvanet-" in n]
     return found
 
 

@@ -468,7 +468,8 @@ class Soak:
         wait_until_answered(self.board.port, Line).hang_up()
         final = self.machine()
         self.board.stop()
-        report = self.check()
+        # After kills the end is judged as after a kill: what the last killed call did may or may not be in.
+        report = self.check(after_kill=self.args.kill)
         print(report, end="")
         for note, times in sorted(self.notes.items()):
             print("soak: after kills, %d times: %s" % (times, note))

@@ -368,8 +368,8 @@ class Check {
     for (char base = 'A'; base <= 'F'; ++base) dirs.push_back(std::string("MSGS\\MB") + base);
     for (const std::string& dir : dirs) {
       for (const std::string& name : board_.list(dir)) {
-        const std::size_t dot = name.rfind('.');
-        if (dot == std::string::npos || name.size() - dot != 7 || name.find('.') == dot) continue;
+        const std::size_t mark = name.rfind(".orvanet-");
+        if (mark == std::string::npos || name.size() - mark != 15) continue;
         (afterKill_ ? notes_.push_back(dir + "\\" + name + " is a rewrite's temporary left by the kill")
                     : fault(dir + "\\" + name + " is a rewrite's temporary left behind"));
       }

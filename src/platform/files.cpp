@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "platform/dos_error.h"
 
@@ -154,11 +155,30 @@ void syncDirectoryOf(const std::string& path) {
   ::close(dir);
 }
 
+// A rewrite's temporary is the file's name, this mark and six random characters.
+constexpr std::string_view temporaryMark = ".orvanet-";
+
+// A rewrite cut off before its rename (the board killed, the machine down) leaves its temporary
+// behind; the next rewrite of the same file takes it away.
+void removeStaleTemporaries(const std::string& path) {
+  const std::string directory = parentOf(path);
+  const std::string prefix = path.substr(path.find_last_of('/') + 1) + std::string(temporaryMark);
+  DIR* dir = ::opendir(directory.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+      ::unlink((directory + "/" + name).c_str());
+  }
+  ::closedir(dir);
+}
+
 // Written beside the file, synced and renamed over it, so neither a killed board nor a lost machine
 // ever leaves it half written: a reader sees the old bytes or the new ones. A write that does not
 // fit (a full disk) fails before the rename and leaves the old file as it was.
 void replaceWholeFile(const std::string& path, const std::string& bytes, mode_t mode) {
-  std::string temp = path + ".XXXXXX";
+  removeStaleTemporaries(path);
+  std::string temp = path + std::string(temporaryMark) + "XXXXXX";
   int raw = ::mkostemp(temp.data(), O_CLOEXEC);
   if (raw < 0) fail(errno, path);
   ::fchmod(raw, mode);

@@ -106,6 +106,17 @@ TEST_F(FilesTest, WholeFileRewriteLeavesNoTemporaryBehind) {
   EXPECT_EQ(files.list("text"), std::vector<std::string>{"Status.Log"});
 }
 
+// A board killed between writing a rewrite's temporary and renaming it leaves the temporary; the next
+// rewrite of that file removes it, and leaves other files' alone.
+TEST_F(FilesTest, ARewriteRemovesTheTemporaryACutOffRewriteLeft) {
+  Files files(root());
+  write("text/STATUS.LOG.orvanet-k3Zq0a", "half");
+  write("text/CALLER.LOG.orvanet-P0wq7b", "other");
+  files.writeAll("TEXT\\STATUS.LOG", "whole");
+  EXPECT_EQ(files.list("text"), (std::vector<std::string>{"CALLER.LOG.orvanet-P0wq7b", "STATUS.LOG"}));
+  EXPECT_EQ(read("text/STATUS.LOG"), "whole");
+}
+
 TEST_F(FilesTest, RecordsReadAndWrittenInPlace) {
   Files files(root());
   files.writeAt("USERS.DAT", 0, "AAAA");
