@@ -385,7 +385,10 @@ class Soak:
         number, size, local = self.rng.choice(choices)
         self.open_section(line)
         line.answer("", "D")
-        line.answer("Download File #: ", "%d\r" % number)
+        # A kill can leave the board's count of her bytes and the callers' own apart.
+        if line.wait_for("Download File #: ", "Download ratio exceeded") != "Download File #: ":
+            return self.leave_section(line)
+        line.answer("", "%d\r" % number)
         line.answer("DL Command: ", "D")
         line.wait_for("Enter Receive mode now. Ctrl X twice will Abort.")
         cut = None
