@@ -32,7 +32,7 @@ UserKey parseKeyRecord(std::string_view bytes) {
   key.name = std::string(bytes.substr(0, end));
   if (end == std::string_view::npos) return key;
   for (std::size_t i = end + 2; i < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[i])); ++i) {
-    key.recordNumber = std::min(key.recordNumber * 10 + (bytes[i] - '0'), 1000000000);
+    key.recordNumber = static_cast<int>(std::min(key.recordNumber * 10LL + (bytes[i] - '0'), 1000000000LL));
   }
   return key;
 }

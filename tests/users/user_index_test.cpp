@@ -43,6 +43,10 @@ TEST(UserIndex, KeyRecordBytes) {
   }
   // Records written by older tools end the number with blanks instead of a line end.
   EXPECT_EQ(parseKeyRecord("John Smith\r\n42          ").recordNumber, 42);
+  // A damaged key file's runs of digits stop at a billion, without overflowing on the way there.
+  EXPECT_EQ(parseKeyRecord("A\r\n4444444444\r\n").recordNumber, 1000000000);
+  EXPECT_EQ(parseKeyRecord("A\r\n" + std::string(26, '9')).recordNumber, 1000000000);
+  EXPECT_EQ(parseKeyRecord("A\r\n999999999\r\n").recordNumber, 999999999);
 }
 
 TEST(UserIndex, RebuildSortsByUpperCaseNameAndSkipsDeletedAndUnindexable) {
