@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Our own builds treat warnings as errors; a plain cmake build (a packager's, a sysop's) only shows them.
 CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON
 
-.PHONY: all deps build run test bench sanitize release soak soak-kill clean
+.PHONY: all deps build run test bench sanitize release soak soak-kill fuzz clean
 
 all: build
 
@@ -50,5 +50,12 @@ release: deps
 	@cmake --build build-release -j $(JOBS)
 	@cd build-release && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets (fuzz/), built with clang's libFuzzer, ASan and UBSan in build-fuzz/, each run for
+# FUZZ_SECONDS (60 by default) from its seed corpus in fuzz/corpus/.
+fuzz: deps
+	@cmake -S . -G Ninja -B build-fuzz -DORVANET_WERROR=ON -DORVANET_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@bash scripts/run-fuzz build-fuzz
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-release
+	rm -rf $(BUILD) build-sanitize build-release build-fuzz

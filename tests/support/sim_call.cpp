@@ -155,7 +155,8 @@ void SimCall::arm() {
     auto run = [this, actions = std::move(step.actions), side] {
       for (const auto& [pause, action] : actions) {
         if (pause <= 0) action(platform_, side);
-        else platform_.simClock().scheduleIn(pause, [this, action, side] { action(platform_, side); });
+        // Captured by a named copy: clang 14 (the fuzz build's) cannot capture a structured binding.
+        else platform_.simClock().scheduleIn(pause, [this, act = action, side] { act(platform_, side); });
       }
     };
     switch (step.kind) {
