@@ -37,6 +37,14 @@ int wholeValue(std::string_view text) {
   return static_cast<int>(rounded);
 }
 
+int cappedSum(long long count, long long amount) {
+  return static_cast<int>(std::clamp(count + amount, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+std::string countPlus(std::string_view count, long long amount) {
+  return std::to_string(cappedSum(wholeValue(count), amount));
+}
+
 std::int16_t integerFieldValue(std::string_view text) {
   std::size_t i = 0;
   const bool negative = readSign(text, i, false);

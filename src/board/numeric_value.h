@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -13,6 +14,13 @@ double numericValue(std::string_view text);
 
 // The same, rounded to a whole number and held inside the int range.
 int wholeValue(std::string_view text);
+
+// A count plus an amount, held inside the int range. The counts come from files a damaged disk or an
+// editor can fill with anything: one at the top of the range stays there instead of overflowing.
+int cappedSum(long long count, long long amount);
+// The same for a count kept as text (a user record's line, a file's downloads): its whole value plus the
+// amount, as text again.
+std::string countPlus(std::string_view count, long long amount);
 
 // A 16-bit integer field of a record file, as the old file reader took it: leading blanks (not tabs)
 // skipped, an optional sign, digits only (a "." ends the number: "3.7" is 3); no digits give 0, and

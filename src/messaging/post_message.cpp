@@ -60,8 +60,6 @@ MessageFile storedMessage(Board& b, const Header& h, const std::string& subject)
                      sysop ? b.config.boardState() : b.user.currentRecord[userField::state]};
 }
 
-void addOne(std::string& counter) { counter = std::to_string(wholeValue(counter) + 1); }
-
 // From the time the editor opens: the text, then storing it. Nothing is stored, and no time given
 // back, when the text is abandoned.
 bool composeAndSave(Board& b, const Header& h, const std::string& subject) {
@@ -85,8 +83,9 @@ bool composeAndSave(Board& b, const Header& h, const std::string& subject) {
   printLine(b, colour(b, Colour::brightMagenta) + " Message " + std::to_string(number) + " saved.");
   creditHaltedTime(b);
   b.edit.buffer.clear();
-  ++b.stats.statusCounts[7];
-  if (!isSysopSession(b)) addOne(b.user.currentRecord[userField::postCount]);
+  b.stats.countOne(7);
+  std::string& posts = b.user.currentRecord[userField::postCount];
+  if (!isSysopSession(b)) posts = countPlus(posts, 1);
   countSavedPost(b);
   return true;
 }

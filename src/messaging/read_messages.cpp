@@ -95,7 +95,7 @@ ReadStep checkRange(Board& b) {
 }
 
 ReadStep advance(Board& b) {
-  ++b.stats.statusCounts[8];
+  b.stats.countOne(8);
   checkCarrier(b);
   if (!b.in.carrierUp) endCall(b);
   ++b.read.currentNumber;

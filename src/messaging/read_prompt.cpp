@@ -154,7 +154,7 @@ ReadStep nextMessage(Board& b) {
   }
   say(b, "Next Message");
   std::string& reads = b.user.currentRecord[userField::readCount];
-  if (b.user.currentUserName != sysopName) reads = std::to_string(wholeValue(reads) + 1);
+  if (b.user.currentUserName != sysopName) reads = countPlus(reads, 1);
   return ReadStep::advance;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/numeric_value.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 
@@ -37,7 +38,7 @@ void updateTime(Board& b) { b.time.nowText = b.clock().timeText().substr(0, 5); 
 
 int minutesLeft(Board& b) {
   updateElapsed(b);
-  return b.time.timeLimitMinutes - (b.time.minutesUsedToday + b.time.elapsedSeconds / 60);
+  return cappedSum(b.time.timeLimitMinutes, -(static_cast<long long>(b.time.minutesUsedToday) + b.time.elapsedSeconds / 60));
 }
 
 void applyLongCallLimit(Board& b) {

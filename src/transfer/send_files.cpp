@@ -21,7 +21,7 @@ void recordDownloads(Board& b, const std::vector<QueuedFile>& files) {
     std::optional<TransferRecord> record = readTransferRecord(b, f.section, f.record);
     // A record deleted since it was picked has no count to raise.
     if (!record || record->deleted()) continue;
-    record->downloadCount = std::to_string(wholeValue(record->downloadCount) + 1);
+    record->downloadCount = countPlus(record->downloadCount, 1);
     writeTransferRecord(b, f.section, f.record, *record);
   }
 }
@@ -45,7 +45,7 @@ bool sendFiles(Board& b, const std::string& target, const std::string& bytes, co
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "CPS Average   : " +
                    singleText(static_cast<float>(log.rate)));
   printLine(b, "Efficiency    :" + numberText(static_cast<long long>(std::trunc(efficiency))) + "%");
-  ++b.stats.statusCounts[10];
+  b.stats.countOne(10);
   std::string& downloaded = b.user.currentRecord[userField::downloadBytes];
   downloaded = doubleText(numericValue(downloaded) + numericValue(bytes));
   printLine(b, "Total DL Bytes: " + downloaded);

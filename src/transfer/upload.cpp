@@ -99,7 +99,7 @@ void reportAndLog(Board& b, int section, const TransferRecord& record, double ra
   printLine(b, colour(b, Colour::brightWhite) + std::string(lineEnd) + "Bytes Recvd   : " + record.fileSize +
                    std::string(lineEnd) + "CPS Average   : " + singleText(static_cast<float>(rate)));
   printLine(b, "Efficiency    :" + numberText(static_cast<long long>(efficiency)) + "%");
-  ++b.stats.statusCounts[uploadCountEntry];
+  b.stats.countOne(uploadCountEntry);
   std::string& total = b.user.currentRecord[userField::uploadBytes];
   total = doubleText(numericValue(total) + numericValue(record.fileSize));
   printLine(b, "Total UL Bytes: " + total);

@@ -123,7 +123,7 @@ UserRecord newRecord(Board& b, const Answers& answers) {
 
 void logNewUser(Board& b, const UserRecord& record) {
   printText(b, "Updating the system NEW USER log... ");
-  ++b.stats.statusCounts[12];
+  b.stats.countOne(12);
   saveStatusLog(b);
   updateDateTime(b);
   std::string line = formatNewUserLogLine({record.fields[userField::userName], record.fields[userField::city],

@@ -15,8 +15,8 @@ namespace {
 
 void countLogon(Board& b) {
   StatusState& s = b.stats;
-  ++s.statusCounts[5];
-  ++s.statusCounts[6];
+  s.countOne(5);
+  s.countOne(6);
   s.statusLines[5] = std::to_string(s.statusCounts[5]);
   saveStatusLog(b);
 }
@@ -61,7 +61,7 @@ void completeLogon(Board& b, void (*checkMail)(Board&)) {
   u.currentUserName = u.currentRecord[userField::userName];
   u.effectiveMessageAccess = u.currentRecord[userField::messageAccess] + b.config.defaultMessageAccess;
   u.effectiveTransferAccess = u.currentRecord[userField::transferAccess] + b.config.defaultTransferAccess;
-  u.currentRecord[userField::callCount] = std::to_string(wholeValue(u.currentRecord[userField::callCount]) + 1);
+  u.currentRecord[userField::callCount] = countPlus(u.currentRecord[userField::callCount], 1);
   applyLongCallLimit(b);
   drawStatusLine(b);
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + b.config.boardName() + " Welcomes " +

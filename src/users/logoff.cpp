@@ -49,8 +49,7 @@ void rewriteUserRecord(Board& b) {
   std::string* record = b.user.currentRecord;
   record[userField::lastCallDate] = b.time.todayText;
   int countedSeconds = b.time.elapsedSeconds - b.time.haltedSeconds;
-  record[userField::minutesToday] =
-      std::to_string(wholeValue(record[userField::minutesToday]) + std::max(countedSeconds, 0) / 60);
+  record[userField::minutesToday] = countPlus(record[userField::minutesToday], std::max(countedSeconds, 0) / 60);
   printLocal(b, std::string(lineEnd) + colour(b, Colour::brightBlue) + "Updating " + b.user.currentUserName +
                     "'s user file... ");
   writeUserRecord(b, b.user.currentRecordNumber, currentUserRecord(b.user));
@@ -66,7 +65,7 @@ void updateStatistics(Board& b) {
   s.statusLines[2] = b.user.currentUserName;
   // Today's minutes cannot exceed the minutes the day has had.
   int sinceMidnight = static_cast<int>(b.clock().secondsSinceMidnight() / 60);
-  s.statusCounts[11] = std::min(s.statusCounts[11] + minutes, sinceMidnight);
+  s.statusCounts[11] = std::min(cappedSum(s.statusCounts[11], minutes), sinceMidnight);
   saveStatusLog(b);
   printLocal(b, doubleLineEnd);
 }

@@ -63,7 +63,7 @@ void showStatistics(Board& b) {
              statusLabel(b, i - 8) + b.stats.statusLines[i - 8]);
   }
   const int minutes = b.time.elapsedSeconds / 60, seconds = b.time.elapsedSeconds % 60;
-  printRow(b, "Time Used :" + numberText(b.time.minutesUsedToday + minutes) + ":" + twoDigits(seconds),
+  printRow(b, "Time Used :" + numberText(static_cast<long long>(b.time.minutesUsedToday) + minutes) + ":" + twoDigits(seconds),
            statusLabel(b, 9) + counter(b, 9));
   printRow(b, "This Call : " + std::to_string(minutes) + ":" + twoDigits(seconds), statusLabel(b, 10) + counter(b, 10));
   const double minutesSinceMidnight = b.clock().secondsSinceMidnight() / 60;

@@ -22,6 +22,22 @@ TEST(NumericValue, ReadsLeadingDigitsLikeTheBoardAlwaysHas) {
   }
 }
 
+// Counts read from files are raised without overflowing: a damaged file's huge count stays at the top.
+TEST(CappedSum, HoldsCountsInsideTheIntRange) {
+  const struct {
+    long long count, amount;
+    int sum;
+  } cases[] = {
+      {4, 1, 5},          {0, 0, 0},         {2147483646, 1, 2147483647}, {2147483647, 1, 2147483647},
+      {-2147483648, -1, -2147483648},        {-5, 3, -2},                 {2147483647, -1, 2147483646},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cappedSum(c.count, c.amount), c.sum) << c.count << " + " << c.amount;
+  EXPECT_EQ(countPlus("4", 1), "5");
+  EXPECT_EQ(countPlus("", 1), "1");
+  EXPECT_EQ(countPlus("99999999999999", 1), "2147483647");
+  EXPECT_EQ(countPlus("25", 59), "84");
+}
+
 // Record files keep the old reader's integer rule: no fraction, no tabs, a 16-bit range.
 TEST(IntegerFieldValue, ReadsASixteenBitIntegerLikeTheOldFileReader) {
   const struct {

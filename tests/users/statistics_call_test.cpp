@@ -42,6 +42,32 @@ TEST(StatisticsCall, SameDayCallsAreCounted) {
   EXPECT_FALSE(board.file("YESTRDAY.LOG").exists());
 }
 
+// Counts a damaged file or an editor left at the edges of the number range stay there: nothing overflows.
+TEST(StatisticsCall, CountsAtTheEdgesOfTheRangeStayThere) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  UserRecord ada = account("Ada Lovelace", hashPassword("SECRET"), "AB12", "12-22-26");
+  ada.fields[userField::callCount] = "99999999999";
+  ada.fields[userField::minutesToday] = "-99999999999";
+  addAccounts(board, {ada});
+  board.writeFile("STATUS.LOG",
+                  "12-22-26\r\nBo Li\r\n09:30\r\n12\r\n2147483647\r\n2147483647\r\n5\r\n17\r\n1\r\n2\r\n2147483647\r\n1\r\n");
+  logOnLocally(board, "ada lovelace;secret");
+  board.when("Display User and System Stats (Y/n)? ").type("Y");
+  board.when("-- More: ENTER goes on, SPACE stops --").type("\r");
+  board.when("MAIN MENU: ");
+  board.after(90).type("G");
+  board.when("(N/y/abort)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  const UserRecord stored = parseUserRecord(board.file("USERFILE.DAT").bytes());
+  EXPECT_EQ(stored.fields[userField::callCount], "2147483647");
+  EXPECT_EQ(stored.fields[userField::minutesToday], "-2147483647");
+  // Today's minutes never exceed the minutes the day has had.
+  EXPECT_EQ(board.file("STATUS.LOG").bytes(),
+            "12-22-26\r\nAda Lovelace\r\n10:01\r\n1\r\n2147483647\r\n2147483647\r\n5\r\n17\r\n1\r\n2\r\n601\r\n1\r\n");
+}
+
 TEST(StatisticsCall, DailyEventRunsAtTheLastSecondWhenTheFlagFileExists) {
   SimCall board{"starter-board"};
   startLocal(board);
