@@ -32,6 +32,7 @@ class StarterBoardCall {
     answer("Please enter your name: ", {"ada lovelace;secret\r"});
     answer("Display User and System Stats (Y/n)? ", {"N"});
     answer("-- More: ENTER goes on, SPACE stops --", {"\r"});
+    answer("Press RETURN: ", {"\r"});
     answer("(N/y/abort)? ", {"N"});
     answer("MAIN MENU: ", {"G"});
   }
