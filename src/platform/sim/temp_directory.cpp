@@ -28,7 +28,16 @@ void TempDirectory::copyFrom(const std::string& templateDirectory) {
   fs::path from = templateDirectory;
   if (from.is_relative()) from = fs::path(ORVANET_SOURCE_DIR) / from;
   if (!fs::is_directory(from)) throw std::runtime_error("no board template directory " + from.string());
-  fs::copy(from, path_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  // The library's copy gives up when a signal interrupts it (a fuzzer's watchdog timer rings every
+  // second); the copy overwrites what it already did, so it simply starts again.
+  for (;;) {
+    try {
+      fs::copy(from, path_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+      return;
+    } catch (const fs::filesystem_error& e) {
+      if (e.code() != std::errc::interrupted) throw;
+    }
+  }
 }
 
 }  // namespace orva
