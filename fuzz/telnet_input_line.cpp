@@ -27,13 +27,17 @@ orva::LineOptions optionsFrom(std::uint8_t bits, std::uint8_t maxLength) {
   return o;
 }
 
-// What reaches the board of the caller's bytes; the decoder's answers go back to the caller.
+// What reaches the board of the caller's bytes; the decoder's answers go back to the caller, at most
+// one three-byte answer for each three-byte command, so no negotiation makes the board say more than
+// the caller did.
 std::string decoded(std::string_view wire, std::size_t readSize) {
   orva::TelnetCodec codec;
   std::string data, reply;
   codec.start(reply);
+  const std::size_t offer = reply.size();
   if (readSize == 0) readSize = wire.size();
   for (std::size_t at = 0; at < wire.size(); at += readSize) codec.decode(wire.substr(at, readSize), data, reply);
+  orva::fuzz::require(reply.size() - offer <= wire.size(), "the board answers no more than it is told");
   return data;
 }
 
