@@ -19,7 +19,7 @@ std::string& Config::entry(int n) {
   return generalSettings[static_cast<std::size_t>(n)];
 }
 
-int Config::dailyTimeLimit() const { return wholeValue(entry(32)); }
+int Config::dailyTimeLimit() const { return sixteenBitValue(entry(32)); }
 
 const std::string& Config::messageBlockEntry(int n) const {
   if (n < 1 || n >= static_cast<int>(messageBlock.size())) return noEntry;

@@ -37,6 +37,8 @@ int wholeValue(std::string_view text) {
   return static_cast<int>(rounded);
 }
 
+int sixteenBitValue(std::string_view text) { return std::clamp(wholeValue(text), -32768, 32767); }
+
 int cappedSum(long long count, long long amount) {
   return static_cast<int>(std::clamp(count + amount, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }

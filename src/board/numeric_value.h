@@ -15,6 +15,10 @@ double numericValue(std::string_view text);
 // The same, rounded to a whole number and held inside the int range.
 int wholeValue(std::string_view text);
 
+// The whole value held inside the 16-bit range the old board's integers had: for counts and limits
+// whose arithmetic a larger value would overflow.
+int sixteenBitValue(std::string_view text);
+
 // A count plus an amount, held inside the int range. The counts come from files a damaged disk or an
 // editor can fill with anything: one at the top of the range stays there instead of overflowing.
 int cappedSum(long long count, long long amount);

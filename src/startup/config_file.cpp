@@ -143,9 +143,9 @@ void derive(Config& c, const LabelCounts& given) {
   // Taken before entries 25 to 32 are upper-cased: the access letters keep their case.
   c.defaultMessageAccess = c.entry(30);
   c.defaultTransferAccess = c.entry(31);
-  c.messagesKept = wholeValue(c.messageBlockEntry(27));
-  c.postLimit = wholeValue(c.messageBlockEntry(28));
-  c.screenLines = wholeValue(c.entry(18));
+  c.messagesKept = sixteenBitValue(c.messageBlockEntry(27));
+  c.postLimit = sixteenBitValue(c.messageBlockEntry(28));
+  c.screenLines = sixteenBitValue(c.entry(18));
   for (int i = 1; i <= given.userFields; ++i) fit(c.userFieldDefs[index(i)].label, 10);
   for (int i = 1; i <= given.uploadFields; ++i) fit(c.uploadFieldDefs[index(i)].label, 11);
   for (int i = 1; i <= given.statusLabels; ++i) fit(c.statusLabels[index(i)], 11);

@@ -22,6 +22,14 @@ TEST(NumericValue, ReadsLeadingDigitsLikeTheBoardAlwaysHas) {
   }
 }
 
+TEST(SixteenBitValue, HoldsTheWholeValueInsideTheOldIntegerRange) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {{"25", 25}, {"", 0}, {"-3", -3}, {"32767", 32767}, {"40000", 32767}, {"-99999999999", -32768}, {"2.5", 3}};
+  for (const auto& c : cases) EXPECT_EQ(sixteenBitValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 // Counts read from files are raised without overflowing: a damaged file's huge count stays at the top.
 TEST(CappedSum, HoldsCountsInsideTheIntRange) {
   const struct {

@@ -160,6 +160,23 @@ TEST(ParseConfiguration, DerivesTheNumbersAndCutsAndPadsTheLabels) {
   EXPECT_EQ(c.accessLevelNames[1], "Pending");           // access level names are not padded
 }
 
+// Limits a larger number would overflow the arithmetic of are held in the old 16-bit range; a port
+// speed is not one of them.
+TEST(ParseConfiguration, HoldsLimitsInsideTheSixteenBitRange) {
+  ConfigFile file;
+  file.blocks[0][14] = "Port Speed = 115200";
+  file.blocks[0][18] = "Screen Lines = -99999999999";
+  file.blocks[0][32] = "Daily Limit = 99999999999";
+  file.blocks[1][27] = "Messages Kept = -99999999999";
+  file.blocks[1][28] = "Post Limit = -40000";
+  const Config c = parsed(file.text());
+  EXPECT_EQ(c.configuredSpeed, 115200);
+  EXPECT_EQ(c.screenLines, -32768);
+  EXPECT_EQ(c.dailyTimeLimit(), 32767);
+  EXPECT_EQ(c.messagesKept, -32768);
+  EXPECT_EQ(c.postLimit, -32768);
+}
+
 struct FlagCase {
   const char* pager;
   const char* ansi;
