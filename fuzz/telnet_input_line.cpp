@@ -28,8 +28,8 @@ orva::LineOptions optionsFrom(std::uint8_t bits, std::uint8_t maxLength) {
 }
 
 // What reaches the board of the caller's bytes; the decoder's answers go back to the caller, at most
-// one three-byte answer for each three-byte command, so no negotiation makes the board say more than
-// the caller did.
+// one short answer for each command (three bytes for a three-byte negotiation, a nine-byte line for a
+// two-byte "Are You There"), so no stream of commands makes the board say much more than the caller.
 std::string decoded(std::string_view wire, std::size_t readSize) {
   orva::TelnetCodec codec;
   std::string data, reply;
@@ -37,7 +37,7 @@ std::string decoded(std::string_view wire, std::size_t readSize) {
   const std::size_t offer = reply.size();
   if (readSize == 0) readSize = wire.size();
   for (std::size_t at = 0; at < wire.size(); at += readSize) codec.decode(wire.substr(at, readSize), data, reply);
-  orva::fuzz::require(reply.size() - offer <= wire.size(), "the board answers no more than it is told");
+  orva::fuzz::require(2 * (reply.size() - offer) <= 9 * wire.size(), "the board answers each command once, briefly");
   return data;
 }
 
