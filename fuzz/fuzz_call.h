@@ -17,10 +17,10 @@
 namespace orva::fuzz {
 
 // A whole call on a fresh copy of the starter board by Ada Lovelace (password SECRET), on the line at
-// 2400 bps. She answers every prompt as it appears, with the prompt's answers in turn (the last one
-// again when they run out) a moment after it, so that a file under test that sends the board down another path still
-// gets a caller who goes on; after a set number of answers she falls silent, and the board's idle
-// time-out ends the call. (She does not drop the carrier: the simulated modem then answers the board's
+// 2400 bps. She answers every prompt a moment after it appears, with the prompt's answers in turn (the
+// last one again when they run out), so that a file under test that sends the board down another path
+// still gets a caller who goes on; after a set number of answers she falls silent, and the board's
+// idle time-out ends the call. (She does not drop the carrier: the simulated modem then answers the board's
 // writes as commands, and without time passing the board would read those answers for ever.) A board
 // that ends the call early, or waits at a prompt nobody answers, is no fault; one that spins without
 // ever waiting is.
@@ -50,7 +50,7 @@ class StarterBoardCall {
   // Her account as record 1 of USERFILE.DAT, with its key; false when the record does not fit.
   bool account(UserRecord record) {
     record.fields[userField::userName] = "Ada Lovelace";
-    // Hashed once for the whole run: hashing is the slowest part of a call.
+    // Hashed once for the whole run: hashing is slow, and every input would pay for it.
     static const std::string password = hashPassword("SECRET");
     record.fields[userField::password] = password;
     auto bytes = formatUserRecord(record);
