@@ -453,6 +453,12 @@ class Soak:
         self.after_call()
 
     def run(self):
+        try:
+            self.calls()
+        finally:
+            self.board.stop()   # a run that stops on a fault leaves its board directory, not its board
+
+    def calls(self):
         print("soak: seed %d, %d calls%s, board in %s" % (self.args.seed, self.args.calls,
                                                          ", with kills" if self.args.kill else "", self.board.home),
               flush=True)
