@@ -48,9 +48,11 @@ std::optional<std::string> listedLine(Board& b, int number, const TransferRecord
 bool listSection(Board& b) {
   TransferState& t = b.transfer;
   DisplayState& d = b.display;
-  std::optional<TransferRecord> record = readTransferRecord(b, t.currentSection, 1);
+  TransferRecordScan scan(b, t.currentSection);
+  std::optional<TransferRecord> record = scan.next();
   checkAbortKeys(b);
-  for (int n = 1; record && !d.outputAborted; record = readTransferRecord(b, t.currentSection, ++n)) {
+  for (; record && !d.outputAborted; record = scan.next()) {
+    const int n = scan.number();
     if (inDateRange(t, *record) && !record->deleted()) {
       checkAbortKeys(b);
       if (d.outputAborted) return false;

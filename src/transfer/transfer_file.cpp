@@ -61,12 +61,31 @@ bool blankTransferRecord(Board& b, int section, int n, int lineCount) {
   return storeRecord(b, section, n, bytes);
 }
 
-int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches) {
-  for (int n = 1;; ++n) {
-    const std::optional<TransferRecord> record = readTransferRecord(b, section, n);
-    if (!record) return 0;
-    if (matches(*record)) return n;
+TransferRecordScan::TransferRecordScan(Board& b, int section) : b_(b), section_(section), count_(openTransferFile(b, section)) {}
+
+std::optional<TransferRecord> TransferRecordScan::next() {
+  constexpr int blockRecords = 256;
+  if (number_ < 0 || number_ >= count_) return std::nullopt;
+  ++number_;
+  std::size_t at = static_cast<std::size_t>(number_ - blockFirst_) * transferRecordLength;
+  if (at >= block_.size()) {
+    blockFirst_ = number_;
+    at = 0;
+    const auto length = static_cast<std::size_t>(std::min(blockRecords, count_ - number_ + 1)) * transferRecordLength;
+    const bool read = guarded(b_, [&] { block_ = b_.files().readAt(transferFilePath(b_, section_), offsetOf(number_), length); });
+    if (!read || block_.size() < transferRecordLength) {
+      number_ = -1;
+      return std::nullopt;
+    }
   }
+  return parseTransferRecord(std::string_view(block_).substr(at, transferRecordLength));
+}
+
+int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches) {
+  TransferRecordScan scan(b, section);
+  while (const std::optional<TransferRecord> record = scan.next())
+    if (matches(*record)) return scan.number();
+  return 0;
 }
 
 }  // namespace orva

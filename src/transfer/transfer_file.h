@@ -25,6 +25,24 @@ std::optional<TransferRecord> readTransferRecord(Board& b, int section, int n);
 bool writeTransferRecord(Board& b, int section, int n, const TransferRecord& record);
 // lineCount lines of a single blank from the start of record n: every field reads back as " ".
 bool blankTransferRecord(Board& b, int section, int n, int lineCount);
+// The records in number order from 1, read a block at a time: a scan of the whole catalogue would
+// otherwise open and read the file once for every record. The catalogue is opened (and created
+// when missing) as the scan starts.
+class TransferRecordScan {
+ public:
+  TransferRecordScan(Board& b, int section);
+  // Nothing past the last whole record or once a read failed (the error trap has acted).
+  std::optional<TransferRecord> next();
+  int number() const { return number_; }   // of the record next() gave last
+
+ private:
+  Board& b_;
+  int section_;
+  int count_;
+  int number_ = 0;
+  int blockFirst_ = 1;   // the number of the block's first record
+  std::string block_;
+};
 // The number of the first record, from 1 on, that matches; 0 when none does.
 int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches);
 
