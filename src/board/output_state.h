@@ -19,6 +19,7 @@ struct OutputState {
   // Standard prompt fragments.
   std::string nameTooText, correctPrompt, abortedText, yesDefaultTail, noDefaultTail, lengthTooText;
   std::string headerLabel[5];   // 1..4
+  std::string lineBuffer;       // printLine's line with its end, kept so that a line allocates nothing
 };
 
 }  // namespace orva

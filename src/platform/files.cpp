@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/text_line_reader.h"
 
 namespace orva {
 
@@ -355,19 +356,9 @@ std::int64_t Files::freeSpace() const {
 }
 
 std::vector<std::string> Files::readLines(const std::string& dosPath) const {
-  std::string text = readAll(dosPath);
-  // A DOS text file ends at its first Ctrl-Z, as the DOS line reader takes it.
-  if (auto eof = text.find('\x1a'); eof != std::string::npos) text.resize(eof);
+  TextLineReader text(*this, dosPath);
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  for (std::string_view line; text.next(line);) lines.emplace_back(line);
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/screen_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace orva {
@@ -33,9 +34,12 @@ std::string ScreenGrid::rowText(int row) const {
 
 namespace {
 // Bytes the console does something other than show.
-bool isControl(unsigned char ch) {
-  return ch == 27 || ch == 13 || ch == 10 || ch == 8 || ch == 9 || ch == 7 || ch == 0 || ch == 12;
-}
+constexpr std::array<bool, 256> controls = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char ch : {27, 13, 10, 8, 9, 7, 0, 12}) table[ch] = true;
+  return table;
+}();
+bool isControl(unsigned char ch) { return controls[ch]; }
 }  // namespace
 
 void ScreenGrid::feed(std::string_view bytes) {
@@ -43,15 +47,13 @@ void ScreenGrid::feed(std::string_view bytes) {
     auto ch = static_cast<unsigned char>(bytes[at]);
     // Text short of the row's last column goes straight into the row: most of what is shown is text.
     if (state_ == State::Text && !isControl(ch) && column_ < columns) {
-      Row& row = rowAt(row_);
-      for (;;) {
-        row[static_cast<std::size_t>(column_ - 1)] = ScreenCell{ch, attr_, blink_};
-        ++column_;
-        if (at + 1 == bytes.size() || column_ == columns) break;
-        ch = static_cast<unsigned char>(bytes[at + 1]);
-        if (isControl(ch)) break;
-        ++at;
-      }
+      const std::size_t last = std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
+      std::size_t end = at + 1;
+      while (end < last && !isControl(static_cast<unsigned char>(bytes[end]))) ++end;
+      ScreenCell* cell = &rowAt(row_)[static_cast<std::size_t>(column_ - 1)];
+      for (std::size_t i = at; i < end; ++i) *cell++ = ScreenCell{static_cast<unsigned char>(bytes[i]), attr_, blink_};
+      column_ += static_cast<int>(end - at);
+      at = end - 1;
       continue;
     }
     switch (state_) {
@@ -111,7 +113,9 @@ void ScreenGrid::lineFeed() {
   }
   ++scrolled_;
   top_ = (top_ + 1) % rows;
-  rowAt(rows).fill(ScreenCell{' ', attr_, false});
+  // Scrolling text blanks a row per line: a blank row kept in the current colour is copied whole.
+  if (blankRow_[0].attr != attr_) blankRow_.fill(ScreenCell{' ', attr_, false});
+  rowAt(rows) = blankRow_;
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {

@@ -45,6 +45,7 @@ class ScreenGrid {
 
   // A ring of rows: scrolling moves where the top row is, not the cells.
   std::array<Row, rows> cells_{};
+  Row blankRow_{};                     // blanks in blankRow_[0].attr, copied in when a row scrolls in
   int top_ = 0;
   int row_ = 1, column_ = 1;
   int savedRow_ = 1, savedColumn_ = 1;

@@ -16,7 +16,8 @@ void printText(Board& b, std::string_view s) {
 }
 
 void printLine(Board& b, std::string_view s) {
-  std::string text(s);
+  std::string& text = b.out.lineBuffer;
+  text.assign(s);
   text += lineEnd;
   printText(b, text);
 }

@@ -1,12 +1,14 @@
 #include "terminal/text_display.h"
 
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "board/board.h"
 #include "board/board_exits.h"
 #include "board/letter_case.h"
 #include "platform/dos_error.h"
+#include "platform/text_line_reader.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/line_control.h"
@@ -30,8 +32,8 @@ void showTextFile(Board& b) {
   b.lastError = 0;
   d.displayFile = upperCased(d.displayFile);
   printLine(b, colour(b, Colour::brightCyan));
-  std::vector<std::string> lines;
-  bool opened = guarded(b, [&] { lines = b.files().readLines(d.displayFile); });
+  std::optional<TextLineReader> text;
+  bool opened = guarded(b, [&] { text.emplace(b.files(), d.displayFile); });
   if (b.lastError == dosErrors::fileNotFound) {
     if (b.in.fileMenuMode) {
       printLine(b, "Sorry, that text file cannot be found.");
@@ -45,14 +47,21 @@ void showTextFile(Board& b) {
     d.outputAborted = true;
     return;
   }
-  for (const std::string& line : lines) {
-    if (d.outputAborted) break;
+  // Read as it is shown, so that a long file takes no more memory than a short one.
+  std::string_view line;
+  while (!d.outputAborted) {
+    bool more = false;
+    if (!guarded(b, [&] { more = text->next(line); })) {
+      d.outputAborted = true;
+      return;
+    }
+    if (!more) break;
     printPagedLine(b, line);
     if (!d.outputAborted) pagePause(b);
   }
 }
 
-void printPagedLine(Board& b, const std::string& line) {
+void printPagedLine(Board& b, std::string_view line) {
   checkAbortKeys(b);
   if (b.display.outputAborted || b.display.nextMessageTaken) return;
   printLine(b, line);

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace orva {
 struct Board;
 
 void showTextFile(Board& b);
 void showTextFile(Board& b, const std::string& name);   // sets displayFile, then shows it
-void printPagedLine(Board& b, const std::string& line);
+void printPagedLine(Board& b, std::string_view line);
 void checkAbortKeys(Board& b);
 void pauseOutput(Board& b);
 void pagePause(Board& b);

@@ -203,6 +203,36 @@ TEST_F(FilesTest, ReadLinesTakesBothLineEnds) {
   EXPECT_TRUE(files.readLines("E.TXT").empty());
 }
 
+// A text file is read a part at a time: lines, line ends and the Ctrl-Z end come out the same
+// wherever the parts happen to split them.
+TEST_F(FilesTest, ReadLinesWhateverTheFileEndsWith) {
+  const std::size_t part = 65536;
+  const std::string x(part - 1, 'x'), y(3 * part + 5, 'y');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"no line end after the last line", "a\r\nb", {"a", "b"}},
+      {"a carriage return closing the file", "a\r", {"a"}},
+      {"a carriage return alone on the last line", "a\r\n\r", {"a", ""}},
+      {"control characters kept as they are", std::string("\x07\tx\x1b[0m\f\r\n") + '\0' + "z", {"\x07\tx\x1b[0m\f", std::string("\0z", 2)}},
+      {"Ctrl-Z in the middle of a line", "ab\x1a" "cd\r\n", {"ab"}},
+      {"Ctrl-Z between the CR and the LF", "ab\r\x1a\n", {"ab"}},
+      {"CR LF split between two parts", x + "\r\nnext", {x, "next"}},
+      {"LF the first byte of the next part", x + "z\nnext", {x + "z", "next"}},
+      {"a file of exactly one part", std::string(part - 2, 't') + "\r\n", {std::string(part - 2, 't')}},
+      {"a line longer than three parts", y + "\nz", {y, "z"}},
+      {"Ctrl-Z in a later part", x + "w\nend\x1agone\r\n", {x + "w", "end"}},
+  };
+  Files files(root());
+  for (const Case& c : cases) {
+    write("C.TXT", c.bytes);
+    EXPECT_EQ(files.readLines("C.TXT"), c.lines) << c.what;
+  }
+}
+
 TEST_F(FilesTest, DirectoriesRenameRemove) {
   Files files(root());
   files.makeDirectory("FILES");

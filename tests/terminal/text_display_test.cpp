@@ -219,6 +219,17 @@ TEST_F(TextDisplayTest, FileIsSentUnchangedToAnsiCallers) {
   EXPECT_EQ(callerText(), colour(b, Colour::brightCyan) + "\r\n" + art + "\r\n");
 }
 
+TEST_F(TextDisplayTest, LongFileIsShownWholeAndInOrderAsItIsRead) {
+  connectCaller();
+  std::string text;
+  for (int i = 1; text.size() < 200000; ++i) text += "line " + std::to_string(i) + " " + std::string(i % 90, '.') + "\r\n";
+  b.files().writeAll("LONG", text + "no line end\x1a" "after the end\r\n");
+  b.display.autoPause = 0;
+  showTextFile(b, "LONG");
+  EXPECT_EQ(callerText(), "\r\n" + text + "no line end\r\n");
+  EXPECT_FALSE(b.display.outputAborted);
+}
+
 TEST_F(TextDisplayTest, CarrierLossDuringADisplayHangsUpAfterTheLine) {
   connectCaller();
   writeLines("BULL1", 10);
