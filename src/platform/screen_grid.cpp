@@ -48,10 +48,14 @@ void ScreenGrid::feed(std::string_view bytes) {
     // Text short of the row's last column goes straight into the row: most of what is shown is text.
     if (state_ == State::Text && !isControl(ch) && column_ < columns) {
       const std::size_t last = std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
-      std::size_t end = at + 1;
-      while (end < last && !isControl(static_cast<unsigned char>(bytes[end]))) ++end;
+      const ScreenCell look{0, attr_, blink_};   // copied, so that the stores below need not reread it
       ScreenCell* cell = &rowAt(row_)[static_cast<std::size_t>(column_ - 1)];
-      for (std::size_t i = at; i < end; ++i) *cell++ = ScreenCell{static_cast<unsigned char>(bytes[i]), attr_, blink_};
+      std::size_t end = at;
+      do {
+        *cell = look;
+        cell->ch = static_cast<unsigned char>(bytes[end]);
+        ++cell;
+      } while (++end < last && !isControl(static_cast<unsigned char>(bytes[end])));
       column_ += static_cast<int>(end - at);
       at = end - 1;
       continue;

@@ -17,6 +17,11 @@ class HayesModem {
     std::string toCaller;      // the board's data while online
     bool dropCaller = false;   // hang up the caller's connection
     bool refuseCaller = false; // the ringing caller hears BUSY and is let go
+    void clear() {             // for use again, keeping the strings' room
+      toBoard.clear();
+      toCaller.clear();
+      dropCaller = refuseCaller = false;
+    }
   };
 
   static constexpr double ringInterval = 6;

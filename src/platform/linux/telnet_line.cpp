@@ -309,7 +309,8 @@ int TelnetLine::available() {
 // so such a write marks the input now.
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
-  HayesModem::Effects fx;
+  HayesModem::Effects& fx = writeEffects_;
+  fx.clear();
   modem_.boardWrites(bytes, boardTime(), fx);
   if (!caller_ || fx.toCaller.empty()) {
     readCaller();

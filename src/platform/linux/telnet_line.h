@@ -91,6 +91,7 @@ class TelnetLine : public Line, public PollSource {
   Shell plainShell_;
   Shell& shell_;
   HayesModem modem_;
+  HayesModem::Effects writeEffects_;   // kept between writes, so that a line written allocates nothing
   TelnetCodec codec_;
   UniqueFd listener_;
   UniqueFd caller_;
