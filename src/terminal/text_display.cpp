@@ -1,5 +1,6 @@
 #include "terminal/text_display.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,10 @@ void showTextFile(Board& b) {
   }
   // Read as it is shown, so that a long file takes no more memory than a short one.
   std::string_view line;
+  bool more = false;
+  const std::function<void()> readLine = [&] { more = text->next(line); };   // made once, not per line
   while (!d.outputAborted) {
-    bool more = false;
-    if (!guarded(b, [&] { more = text->next(line); })) {
+    if (!guarded(b, readLine)) {
       d.outputAborted = true;
       return;
     }
