@@ -190,7 +190,7 @@ class Soak:
         line.wait_for_close()
 
     def compose(self, line, subject, reply=False):
-        """From "Subj: " to the line editor's save; the body typed, or None when the caller dropped."""
+        """From "Subj: " to the line editor's prompt after the body; the body typed."""
         line.wait_for("Subj: ")
         self.drop_here(line, self.args.drop_chance / 4, "editor drops")
         line.answer("", ("" if reply else subject) + "\r")
@@ -208,9 +208,15 @@ class Soak:
         line.answer("%d  : " % (len(body) + 1), "\r")
         line.wait_for("LINE EDITOR: ")
         self.drop_here(line, self.args.drop_chance / 5, "editor drops")
-        line.answer("", "S")
-        self.arm_kill()
         return body
+
+    def save_key(self, line, key, done):
+        """Types a key that makes the board write and waits for its word that it did. The board may
+        write before its echo leaves, and a kill armed earlier in the call may still come, so from the
+        key on the result is unknown (Gone) until that word arrives."""
+        line.answer("", key)
+        self.arm_kill()
+        line.wait_for(done)
 
     def pick_user(self, fits=None):
         users = [u for u in self.users if fits is None or fits(u)]
@@ -235,10 +241,8 @@ class Soak:
             line.answer("", text + "\r")
         line.wait_for("Is the above data correct (Y/n)? ")
         self.drop_here(line, self.args.drop_chance / 4, "question drops")
-        line.answer("", "Y")
-        self.arm_kill()
         try:
-            line.wait_for("Are you ready to log on (Y/n)? ")
+            self.save_key(line, "Y", "Are you ready to log on (Y/n)? ")
         except Gone:
             # Killed while it wrote: the account may or may not be there.
             if self.args.kill:
@@ -274,15 +278,14 @@ class Soak:
         line.answer("[%s]: " % base, "M")
 
     def saved(self, line, kind, base, user, subject, body):
-        """After the save key: the message's number once the board says it is saved."""
+        """The save key, then the message's number once the board says it is saved."""
         try:
-            seen = line.wait_for(" saved.")
+            self.save_key(line, "S", " saved.")
         except Gone:
             if self.args.kill:
                 self.ledger.add("maybe-" + kind, base, user["name"], subject, "|".join(body))
                 self.ledger.count("posts", certain=False)
             raise
-        del seen
         at = line.got.rfind(b" saved.")
         number = int(line.got[:at].rsplit(b"Message ", 1)[1])
         self.ledger.add(kind, base, number, user["name"], subject, "|".join(body))
@@ -310,7 +313,7 @@ class Soak:
         subject = " ".join(self.rng.choice(WORDS) for _ in range(self.rng.randint(1, 3)))
         body = self.compose(line, subject)
         try:
-            line.wait_for("Email sent.")
+            self.save_key(line, "S", "Email sent.")
         except Gone:
             if self.args.kill:
                 self.ledger.add("maybe-letter", to["name"], user["name"], subject, "|".join(body))
