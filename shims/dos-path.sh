@@ -14,7 +14,7 @@ dos_path() {
     [ -n "$part" ] || continue
     next=$host/$part
     if [ ! -e "$next" ] && [ "$part" != . ] && [ "$part" != .. ]; then
-      found=$(find "$host" -mindepth 1 -maxdepth 1 -iname "$part" -printf '%f\n' 2>/dev/null | head -n 1)
+      found=$(find "$host" -mindepth 1 -maxdepth 1 -iname "$part" -printf '%f\n' -quit 2>/dev/null)
       [ -n "$found" ] && next=$host/$found
     fi
     host=$next

@@ -83,6 +83,17 @@ TEST_F(DszShim, SendsAFileAndLogsItAsDszDoes) {
   EXPECT_NE(line.find("FILES/A/ONE.ZIP"), std::string::npos) << line;
 }
 
+// The words of the command line are the driver's whatever their case; only the target keeps its own.
+TEST_F(DszShim, CommandWordsInAnyCase) {
+  for (const char* line : {"DSZ con PORT 1 HandShake both SZ -M FILES\\A\\ONE.ZIP",
+                           "DSZ Con Port 1 Speed 38400 handshake BOTH sz -m files\\a\\one.zip"}) {
+    fs::remove(dir_ / "CALLER" / "ONE.ZIP");
+    ASSERT_EQ(transfer("rz -b -q", line), 0) << line;
+    EXPECT_EQ(read("CALLER/ONE.ZIP"), "12345") << line;
+    EXPECT_EQ(lastLogLine().substr(0, 9), "z      5 ") << line;
+  }
+}
+
 TEST_F(DszShim, BatchFromAListFileWithDosPaths) {
   write("BATCH.LST", "files\\a\\one.zip\r\nFILES\\A\\Two.Txt\r\n");
   ASSERT_EQ(transfer("rz -b -q", "dsz CON port 1 handshake both sz -m @BATCH.LST"), 0);
