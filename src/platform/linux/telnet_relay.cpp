@@ -63,8 +63,11 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
   bool outputOpen = true;
   auto callerStillThere = [&] { return withCaller && caller_ && callerNumber_ == programCaller_; };
 
-  while (!program.reap()) {
-    std::vector<pollfd> fds;
+  // With a pidfd the program is reaped once it is readable, not with a system call on every chunk.
+  bool mayHaveEnded = true;
+  std::vector<pollfd> fds;
+  while (!(mayHaveEnded && program.reap())) {
+    fds.clear();
     addPollDescriptors(fds);
     short programEvents = static_cast<short>((outputOpen && callerOut_.size() < programOutputRoom ? POLLIN : 0) |
                                              (toProgram.empty() ? 0 : POLLOUT));
@@ -73,8 +76,9 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
     int timeout = soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill()));
     if (program.exitDescriptor() < 0) timeout = soonest(timeout, reapIntervalMs);
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
+    mayHaveEnded = program.exitDescriptor() < 0 || fds.back().revents != 0;
 
-    service();
+    pollDone(fds);   // a caller who rings meanwhile is taken only when the listener is readable
     if (withCaller && !callerStillThere()) program.hangUp();
     relayProgramOutput(program.stdio(), outputOpen);
     while (!toProgram.empty()) {
