@@ -1,5 +1,7 @@
 // The relay that gives an external program the caller's line: the program's standard input and
 // output on one side, the telnet connection on the other, with the board's own reader stopped.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -78,7 +80,16 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
     mayHaveEnded = program.exitDescriptor() < 0 || fds.back().revents != 0;
 
+    const std::size_t heard = toProgram.size();
     pollDone(fds);   // a caller who rings meanwhile is taken only when the listener is readable
+    // The kernel holds back its acknowledgement of what the caller sent, hoping to carry it on a
+    // reply, which a program receiving a file seldom sends; a caller's client that keeps a small
+    // last piece until the one before is acknowledged (Nagle's algorithm) then waits 40 ms at every
+    // turn of the protocol. What was read is acknowledged at once instead.
+    if (toProgram.size() != heard && caller_) {
+      int on = 1;
+      ::setsockopt(caller_.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    }
     if (withCaller && !callerStillThere()) program.hangUp();
     relayProgramOutput(program.stdio(), outputOpen);
     while (!toProgram.empty()) {
