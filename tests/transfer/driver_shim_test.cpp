@@ -112,6 +112,27 @@ TEST_F(DszShim, ReceivesUnderTheNameTheBoardChose) {
       << "nothing of the caller's own naming is left behind";
 }
 
+// The one file rz writes into the scratch directory becomes the target whatever name the sender
+// offered; rz, restricted, refuses a name that starts with a dot, and then nothing is left behind.
+TEST_F(DszShim, OfferedNamesOfEveryShape) {
+  const struct {
+    const char* offered;
+    bool lands;
+  } cases[] = {{"with space.zip", true}, {"-dash", true}, {"x", true}, {".dotted", false}, {"..twodots", false}};
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "FILES" / "UP" / "NEW.ZIP");
+    write(std::string("CALLER/") + c.offered, c.offered);
+    const int status = transfer(std::string("sz -b -q -- '") + c.offered + "'",
+                                "DSZ CON port 1 handshake both rz -m FILES\\UP\\NEW.ZIP");
+    EXPECT_EQ(status == 0, c.lands) << c.offered;
+    EXPECT_EQ(lastLogLine()[0], c.lands ? 'Z' : 'E') << c.offered << ": " << lastLogLine();
+    if (c.lands) {
+      EXPECT_EQ(read("FILES/UP/NEW.ZIP"), c.offered);
+    }
+    EXPECT_EQ(upload(), c.lands ? std::vector<std::string>{"NEW.ZIP"} : std::vector<std::string>{}) << c.offered;
+  }
+}
+
 TEST_F(DszShim, FailedTransferIsLoggedWithE) {
   EXPECT_NE(transfer("exit 0", "DSZ CON port 1 handshake both rz -m FILES\\UP\\NEW.ZIP"), 0);
   EXPECT_EQ(lastLogLine()[0], 'E');
