@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_error.h"
 #include "platform/text_line_reader.h"
@@ -28,6 +29,12 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 bool pathExists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+// One more component onto a host path; an empty one is the root.
+std::string joinedPath(const std::string& host, const std::string& part) {
+  if (host.empty() || host.back() != '/') return (host.empty() ? "/" : host + "/") + part;
+  return host + part;
 }
 
 std::string parentOf(const std::string& path) {
@@ -73,6 +80,7 @@ class Fd {
   Fd(const std::string& path, int flags, mode_t mode = 0666) : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
     if (fd_ < 0) fail(errno, path);
   }
+  explicit Fd(int open) : fd_(open) {}
   ~Fd() { ::close(fd_); }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
@@ -124,6 +132,15 @@ std::string readFully(int fd, off_t offset, std::size_t length, const std::strin
   }
   bytes.resize(done);
   return bytes;
+}
+
+// No more than a regular file holds past offset, so that a short file read by the part costs no
+// buffer the size of the whole part, nor a second read to find its end.
+std::size_t readableLength(int fd, std::int64_t offset, std::size_t length, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail(errno, path);
+  if (!S_ISREG(st.st_mode)) return length;
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(st.st_size - offset, 0, static_cast<std::int64_t>(length)));
 }
 
 mode_t fileModeForNewFiles() {
@@ -217,36 +234,50 @@ void moveAcrossFileSystems(const std::string& from, const std::string& to) {
   }
 }
 
-}  // namespace
+// A DOS path taken apart: the host directory it starts from and its components.
+struct DosPath {
+  std::string start;
+  std::vector<std::string> parts;
+};
 
-Files::Files(std::string currentDirectory) : cwd_(std::move(currentDirectory)) {}
-
-std::string Files::hostPath(const std::string& dosPath) const {
+DosPath takenApart(const std::string& dosPath, const std::string& cwd) {
   std::string path = dosPath;
   if (path.empty() || path.find_first_of(std::string("*?<>|\"\0", 7)) != std::string::npos)
     throw DosError(dosErrors::badFileName, "bad file name: " + dosPath);
   std::replace(path.begin(), path.end(), '\\', '/');
   if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) path.erase(0, 2);
-  if (path.empty()) return cwd_;
+  if (path.empty()) return {cwd, {}};
   if (path.find(':') != std::string::npos) throw DosError(dosErrors::badFileName, "bad file name: " + dosPath);
+  DosPath result{path[0] == '/' ? "/" : cwd, {}};
+  for (std::size_t from = 0; from <= path.size();) {
+    const std::size_t end = std::min(path.find('/', from), path.size());
+    if (end > from) result.parts.push_back(path.substr(from, end - from));
+    from = end + 1;
+  }
+  return result;
+}
 
-  std::string host = path[0] == '/' ? "" : cwd_;
+// A name the board uses mostly exists as spelt: one look at the whole path then settles every
+// component, since the kernel only finds it by walking through each of them.
+std::string speltPath(const DosPath& path) {
+  std::string host = path.start;
+  for (const std::string& part : path.parts) host = joinedPath(host, part);
+  return host;
+}
+
+// Existing components matched case-insensitively, one look at a time.
+std::string matchedPath(const DosPath& path) {
+  std::string host = path.start;
   bool matching = true;  // once a component is missing, the rest are new names as spelt
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    start = end + 1;
-    if (part.empty()) continue;
-    std::string base = host.empty() ? "/" : host;
-    std::string candidate = (base.back() == '/' ? base : base + "/") + part;
+  for (const std::string& part : path.parts) {
+    const std::string base = host.empty() ? "/" : host;
+    std::string candidate = joinedPath(base, part);
     if (matching && part != "." && part != ".." && !pathExists(candidate)) {
       matching = false;
       if (DIR* dir = ::opendir(base.c_str())) {
         while (dirent* entry = ::readdir(dir)) {
           if (sameIgnoringCase(entry->d_name, part)) {
-            candidate = (base.back() == '/' ? base : base + "/") + entry->d_name;
+            candidate = joinedPath(base, entry->d_name);
             matching = true;
             break;
           }
@@ -256,7 +287,29 @@ std::string Files::hostPath(const std::string& dosPath) const {
     }
     host = candidate;
   }
-  return host.empty() ? "/" : host;
+  return host;
+}
+
+// Opened as spelt when it can be, which spares the look at every component; otherwise as hostPath
+// finds it, with the errors that gives. path is the host path opened.
+int openForReading(const DosPath& parts, std::string& path) {
+  path = speltPath(parts);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) return fd;
+  if (!pathExists(path)) path = matchedPath(parts);
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(errno, path);
+  return fd;
+}
+
+}  // namespace
+
+Files::Files(std::string currentDirectory) : cwd_(std::move(currentDirectory)) {}
+
+std::string Files::hostPath(const std::string& dosPath) const {
+  const DosPath parts = takenApart(dosPath, cwd_);
+  std::string spelt = speltPath(parts);
+  return pathExists(spelt) ? spelt : matchedPath(parts);
 }
 
 void Files::changeDirectory(const std::string& dosPath) {
@@ -266,8 +319,9 @@ void Files::changeDirectory(const std::string& dosPath) {
 }
 
 bool Files::exists(const std::string& dosPath) const {
+  const DosPath parts = takenApart(dosPath, cwd_);
   struct stat st {};
-  return ::stat(hostPath(dosPath).c_str(), &st) == 0;
+  return ::stat(speltPath(parts).c_str(), &st) == 0 || ::stat(matchedPath(parts).c_str(), &st) == 0;
 }
 
 bool Files::isDirectory(const std::string& dosPath) const { return directoryExists(hostPath(dosPath)); }
@@ -297,9 +351,9 @@ void Files::append(const std::string& dosPath, const std::string& bytes) {
 
 std::string Files::readAt(const std::string& dosPath, std::int64_t offset, std::size_t length) const {
   if (offset < 0) throw DosError(dosErrors::badFileNumber, "negative record offset");
-  std::string path = hostPath(dosPath);
-  Fd fd(path, O_RDONLY);
-  return readFully(fd.get(), static_cast<off_t>(offset), length, path);
+  std::string path;
+  const Fd fd(openForReading(takenApart(dosPath, cwd_), path));
+  return readFully(fd.get(), static_cast<off_t>(offset), readableLength(fd.get(), offset, length, path), path);
 }
 
 void Files::writeAt(const std::string& dosPath, std::int64_t offset, const std::string& bytes) {

@@ -56,6 +56,32 @@ TEST_F(FilesTest, PathMapping) {
   EXPECT_EQ(files.hostPath(root() + "/mm.ans"), root() + "/MM.ANS");
 }
 
+// A name is looked up as spelt first and by matching each component's case only when that fails:
+// both ways must find the same file, and a missing one must fail as it always did.
+TEST_F(FilesTest, LookupsAsSpeltAndInAnyCaseAgree) {
+  Files files(root());
+  fs::create_symlink(root_ / "NOWHERE", root_ / "MSGS/MBA/GONE");
+  struct Case {
+    const char* dos;
+    bool exists;
+    const char* read;   // readAt(dos, 2, 3), or the error number it fails with
+    int error;
+  };
+  for (const Case& c : {Case{"MSGS\\MBA\\MSG00012", true, "ssa", 0}, Case{"msgs\\mba\\msg00012", true, "ssa", 0},
+                        Case{"MSGS\\mba\\MSG00012", true, "ssa", 0}, Case{"msgs\\..\\MSGS\\mba\\MSG00012", true, "ssa", 0},
+                        Case{"MSGS\\MBA\\MSG00013", false, "", 53}, Case{"MSGS\\MBB\\MSG00012", false, "", 76},
+                        Case{"MM.ANS\\X", false, "", 76}, Case{"MSGS\\MBA\\GONE", false, "", 53},
+                        Case{"MSGS\\MBA", true, "", 70}}) {
+    EXPECT_EQ(files.exists(c.dos), c.exists) << c.dos;
+    try {
+      EXPECT_EQ(files.readAt(c.dos, 2, 3), c.read) << c.dos;
+      EXPECT_EQ(c.error, 0) << c.dos;
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number, c.error) << c.dos;
+    }
+  }
+}
+
 TEST_F(FilesTest, ErrorNumbers) {
   Files files(root());
   ::chmod((root_ / "MM.ANS").c_str(), 0);
