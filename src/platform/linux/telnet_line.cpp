@@ -154,14 +154,17 @@ void TelnetLine::takeIn(bool sockets, bool listenerReady) {
   apply(fx);
 }
 
-// The point the board's last write is marked at is when it leaves: whatever the caller sent until
-// then was typed before they could see it.
+// The point the board's last write is marked at is when it leaves, or when the board drops type-ahead
+// before that: whatever the caller sent until then was typed before they could see it.
+void TelnetLine::markUnsentWrite() {
+  if (!writeUnsent_) return;
+  readCaller();
+  boardIn_.markWrite();
+  writeUnsent_ = false;
+}
+
 void TelnetLine::flushOutput() {
-  if (writeUnsent_) {
-    readCaller();
-    boardIn_.markWrite();
-    writeUnsent_ = false;
-  }
+  markUnsentWrite();
   flushCaller();
 }
 
@@ -313,7 +316,9 @@ void TelnetLine::write(std::string_view bytes) {
   fx.clear();
   modem_.boardWrites(bytes, boardTime(), fx);
   if (!caller_ || fx.toCaller.empty()) {
-    readCaller();
+    // A write of nothing (a colour without ANSI) comes with every line of a listing: the socket is
+    // read for it only when something may have arrived.
+    if (arrivals_.worthLooking()) readCaller();
     boardIn_.markWrite();
   } else {
     writeUnsent_ = true;
@@ -327,10 +332,11 @@ void TelnetLine::discardInput() {
   for (service(); !boardIn_.empty(); service()) boardIn_.clear();
 }
 
-// The board is about to wait for an answer, so what it wrote goes out now, and what the socket holds
-// after that came after the write (it was drained as the write left), so it stays there.
+// What the socket holds after this came after the write (it was drained as the write was marked), so
+// it stays there. The output itself waits for its batch or the board's next wait like any other: a
+// reader who drops type-ahead before every message still gets them in a few segments, not one each.
 void TelnetLine::discardInputBeforeLastWrite() {
-  flushOutput();
+  markUnsentWrite();
   boardIn_.dropBeforeWrite();
 }
 

@@ -74,6 +74,7 @@ class TelnetLine : public Line, public PollSource {
   void service();
   void look();
   void takeIn(bool sockets, bool listenerReady);
+  void markUnsentWrite();
   void acceptCallers();
   void readCaller();
   bool inputFull() const;

@@ -111,6 +111,46 @@ TEST_F(TelnetLineTest, DroppingTypeAheadKeepsWhatCameAfterTheLastWrite) {
   EXPECT_EQ(line.readByte(), -1) << "the full drop takes everything, in the socket too";
 }
 
+// A reader drops type-ahead before each message it shows, without waiting: the message waits for its
+// batch, yet what arrived until the drop is still dropped and what came after it is kept. A write of
+// nothing (a colour without ANSI) marks the input as any other does.
+TEST_F(TelnetLineTest, DroppingTypeAheadBeforeTheOutputLeavesDropsWhatCameFirst) {
+  TestCaller caller(line.port());
+  answer(caller);
+  caller.forget();
+  auto inSocket = [&](const std::string& bytes) {
+    caller.send(bytes);
+    std::vector<pollfd> fds;
+    line.addPollDescriptors(fds);
+    for (pollfd& fd : fds) fd.events = POLLIN;
+    return ::poll(fds.data(), fds.size(), 5000) > 0;
+  };
+  line.write("Message #1\r\n");
+  ASSERT_TRUE(inSocket("ahead"));
+  line.discardInputBeforeLastWrite();
+  ASSERT_TRUE(inSocket("n"));
+  EXPECT_EQ(line.readByte(), 'n');
+  EXPECT_EQ(line.readByte(), -1);
+  caller.take();
+  EXPECT_EQ(caller.received(), "") << "the drop sends nothing by itself";
+
+  line.write("line one\r\n");
+  line.flushOutput();
+  ASSERT_TRUE(inSocket("x"));
+  line.write("");
+  line.discardInputBeforeLastWrite();
+  ASSERT_TRUE(inSocket("y"));
+  line.write("Message #2\r\n");
+  line.discardInputBeforeLastWrite();
+  EXPECT_EQ(line.readByte(), -1) << "a key in before a write is type-ahead, whenever it was taken in";
+
+  ASSERT_TRUE(inSocket("z"));
+  line.flushOutput();
+  EXPECT_EQ(line.readByte(), 'z');
+  ASSERT_TRUE(callerGot(caller, "Message #2\r\n"));
+  EXPECT_EQ(caller.received(), "Message #1\r\nline one\r\nMessage #2\r\n");
+}
+
 // A listing as the board writes it: a line, then its key and carrier checks.
 TEST_F(TelnetLineTest, AListingLeavesByteForByteInOrder) {
   TestCaller caller(line.port());
