@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "messaging/message_file.h"
 #include "messaging/read_prompt.h"
+#include "platform/dos_error.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -15,15 +16,20 @@
 namespace orva {
 namespace {
 
-// Nothing when the number has no file (pruned, deleted or moved).
+// Nothing when the number has no file (pruned, deleted or moved). The read is the look for it: only
+// a read that fails asks whether the file is there at all, so a reader's every message costs one.
 std::optional<std::vector<std::string>> messageLines(Board& b, const std::string& path) {
-  std::vector<std::string> lines;
-  bool present = false;
+  std::optional<std::vector<std::string>> lines;
   guarded(b, [&] {
-    present = b.files().exists(path);
-    if (present) lines = b.files().readLines(path);
+    try {
+      lines = b.files().readLines(path);
+    } catch (const DosError&) {
+      lines.reset();
+      if (!b.files().exists(path)) return;
+      lines.emplace();   // there but unreadable: past the trap it shows as a message without lines
+      throw;
+    }
   });
-  if (!present) return std::nullopt;
   return lines;
 }
 

@@ -276,6 +276,31 @@ TEST(ReaderCall, ContinuousReadingRunsToTheEndWithoutPrompts) {
   EXPECT_EQ(storedLastReadA(call), 6);
 }
 
+// Numbers whose file is gone (pruned, deleted, moved) are passed without a word, and still count as
+// read.
+TEST(ReaderCall, ContinuousReadingPassesNumbersWithoutAFile) {
+  SimCall call{"starter-board"};
+  callerLogsOn(call);
+  setLastReadA(call, 0);
+  writeIndex(call, {7});
+  for (int n : {1, 2, 4, 6}) writeMessage(call, n);
+  toMessageMenu(call);
+  call.when(baseA).type("C");
+  call.when("End of General Discussion messages.").type("");
+  call.when(baseA).type("Q");
+  logOff(call);
+  call.run();
+  ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+  const std::string& text = call.callerPlainText();
+  for (int n = 1; n <= 7; ++n) {
+    const bool there = n == 1 || n == 2 || n == 4 || n == 6;
+    EXPECT_EQ(occurrences(text, "Message # " + std::to_string(n) + " of 7"), there ? 1 : 0) << n;
+  }
+  EXPECT_THAT(text, HasSubstr("Body of 4\r\n"));
+  EXPECT_THAT(text, Not(HasSubstr("Path not found.")));
+  EXPECT_EQ(storedLastReadA(call), 7);
+}
+
 // "A" reads every base the caller may use in turn, offering a post at the end of each; bases out of
 // reach are passed without a word.
 TEST(ReaderCall, TheAllBasesScanEndsWithThatsAllOfEm) {
