@@ -58,9 +58,15 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
   std::string toProgram;
   programIn_ = &toProgram;
   programCaller_ = withCaller ? callerNumber_ : 0;
+  // Nobody checks keys while the program has the line: the signal every segment from the caller
+  // raises would only interrupt the relay. Watching again makes the first key check afterwards look.
+  if (withCaller) setArrivalSignal(caller_.get(), false);
   struct Restore {
     TelnetLine& line;
-    ~Restore() { line.programIn_ = nullptr; }
+    ~Restore() {
+      if (line.caller_ && line.callerNumber_ == line.programCaller_) line.arrivals_.watch(line.caller_.get());
+      line.programIn_ = nullptr;
+    }
   } restore{*this};
   bool outputOpen = true;
   auto callerStillThere = [&] { return withCaller && caller_ && callerNumber_ == programCaller_; };
