@@ -23,15 +23,22 @@ std::optional<std::string> formatTransferRecord(const TransferRecord& record) {
 
 TransferRecord parseTransferRecord(std::string_view bytes) {
   TransferRecord r;
+  parseTransferRecordInto(bytes, r);
+  return r;
+}
+
+void parseTransferRecordInto(std::string_view bytes, TransferRecord& r) {
   std::size_t at = 0;
   for (std::string* field : transferFields(r)) {
-    if (at >= bytes.size()) break;
+    if (at >= bytes.size()) {
+      field->clear();
+      continue;
+    }
     const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
-    *field = std::string(bytes.substr(at, end - at));
+    field->assign(bytes.substr(at, end - at));
     at = end + 1;
     if (at < bytes.size() && bytes[at] == '\n') ++at;
   }
-  return r;
 }
 
 }  // namespace orva

@@ -33,5 +33,8 @@ std::optional<std::string> formatTransferRecord(const TransferRecord& record);
 // Six lines from the record's bytes, each up to its CR (an LF right after it is skipped); lines the
 // bytes do not hold read as empty texts, and nothing behind the sixth line is looked at.
 TransferRecord parseTransferRecord(std::string_view bytes);
+// The same into a record kept between reads, whose fields keep their room: a scan of a catalogue
+// then makes no new strings for each record.
+void parseTransferRecordInto(std::string_view bytes, TransferRecord& record);
 
 }  // namespace orva

@@ -49,7 +49,7 @@ bool listSection(Board& b) {
   TransferState& t = b.transfer;
   DisplayState& d = b.display;
   TransferRecordScan scan(b, t.currentSection);
-  std::optional<TransferRecord> record = scan.next();
+  const TransferRecord* record = scan.next();
   checkAbortKeys(b);
   for (; record && !d.outputAborted; record = scan.next()) {
     const int n = scan.number();
@@ -83,8 +83,16 @@ bool stepToAvailableSection(Board& b) {
 }  // namespace
 
 std::string listingLine(int number, const TransferRecord& r) {
-  return filledTo(std::to_string(number), 4) + filledTo(r.fileName, 13) + rightAligned(r.fileSize, 7) +
-         rightAligned(r.uploadDate, 10) + rightAligned(r.downloadCount, 4) + " " + r.description;
+  std::string line;
+  line.reserve(4 + 13 + 7 + 10 + 4 + 1 + r.description.size());
+  appendFilledTo(line, std::to_string(number), 4);
+  appendFilledTo(line, r.fileName, 13);
+  appendRightAligned(line, r.fileSize, 7);
+  appendRightAligned(line, r.uploadDate, 10);
+  appendRightAligned(line, r.downloadCount, 4);
+  line += ' ';
+  line += r.description;
+  return line;
 }
 
 void resetListingValues(TransferState& t) {

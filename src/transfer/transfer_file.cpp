@@ -63,9 +63,9 @@ bool blankTransferRecord(Board& b, int section, int n, int lineCount) {
 
 TransferRecordScan::TransferRecordScan(Board& b, int section) : b_(b), section_(section), count_(openTransferFile(b, section)) {}
 
-std::optional<TransferRecord> TransferRecordScan::next() {
+const TransferRecord* TransferRecordScan::next() {
   constexpr int blockRecords = 256;
-  if (number_ < 0 || number_ >= count_) return std::nullopt;
+  if (number_ < 0 || number_ >= count_) return nullptr;
   ++number_;
   std::size_t at = static_cast<std::size_t>(number_ - blockFirst_) * transferRecordLength;
   if (at >= block_.size()) {
@@ -75,15 +75,16 @@ std::optional<TransferRecord> TransferRecordScan::next() {
     const bool read = guarded(b_, [&] { block_ = b_.files().readAt(transferFilePath(b_, section_), offsetOf(number_), length); });
     if (!read || block_.size() < transferRecordLength) {
       number_ = -1;
-      return std::nullopt;
+      return nullptr;
     }
   }
-  return parseTransferRecord(std::string_view(block_).substr(at, transferRecordLength));
+  parseTransferRecordInto(std::string_view(block_).substr(at, transferRecordLength), record_);
+  return &record_;
 }
 
 int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches) {
   TransferRecordScan scan(b, section);
-  while (const std::optional<TransferRecord> record = scan.next())
+  while (const TransferRecord* record = scan.next())
     if (matches(*record)) return scan.number();
   return 0;
 }

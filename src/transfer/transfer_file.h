@@ -31,8 +31,9 @@ bool blankTransferRecord(Board& b, int section, int n, int lineCount);
 class TransferRecordScan {
  public:
   TransferRecordScan(Board& b, int section);
-  // Nothing past the last whole record or once a read failed (the error trap has acted).
-  std::optional<TransferRecord> next();
+  // Nothing past the last whole record or once a read failed (the error trap has acted). The record
+  // is good until the next call.
+  const TransferRecord* next();
   int number() const { return number_; }   // of the record next() gave last
 
  private:
@@ -42,6 +43,7 @@ class TransferRecordScan {
   int number_ = 0;
   int blockFirst_ = 1;   // the number of the block's first record
   std::string block_;
+  TransferRecord record_;
 };
 // The number of the first record, from 1 on, that matches; 0 when none does.
 int findTransferRecord(Board& b, int section, const std::function<bool(const TransferRecord&)>& matches);

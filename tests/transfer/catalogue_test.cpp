@@ -73,6 +73,12 @@ TEST(TransferRecordFormat, ReadsDeletedRecordsFillerAndShortRecords) {
       {"lines ended by CR alone", "A\r2\r3\r4\r5\r6\r", {"A", "2", "3", "4", "5", "6"}},
   };
   for (const Case& c : cases) expectFields(parseTransferRecord(c.bytes), c.fields, c.what);
+  // A scan reads each record into the one before it: nothing of that one may stay behind.
+  TransferRecord kept{"LONGNAME.ZIP", "123456", "04-02-94", "Ada Lovelace", "99", std::string(80, 'D')};
+  for (const Case& c : cases) {
+    parseTransferRecordInto(c.bytes, kept);
+    expectFields(kept, c.fields, c.what);
+  }
   EXPECT_TRUE(parseTransferRecord(cases[0].bytes).deleted());
   EXPECT_FALSE(parseTransferRecord(cases[2].bytes).deleted());
 }
