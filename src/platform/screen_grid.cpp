@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace orva {
@@ -21,9 +22,11 @@ void ScreenGrid::clear() {
   column_ = 1;
 }
 
-const ScreenCell& ScreenGrid::cell(int row, int column) const {
+ScreenCell ScreenGrid::cell(int row, int column) const {
   if (row < 1 || row > rows || column < 1 || column > columns) throw std::out_of_range("screen cell");
-  return rowAt(row)[column - 1];
+  const Row& r = rowAt(row);
+  const auto c = static_cast<std::size_t>(column - 1);
+  return ScreenCell{r.ch[c], r.attr[c], r.blink[c]};
 }
 
 std::string ScreenGrid::rowText(int row) const {
@@ -40,6 +43,20 @@ constexpr std::array<bool, 256> controls = [] {
   return table;
 }();
 bool isControl(unsigned char ch) { return controls[ch]; }
+
+// How many of the bytes up front hold no control byte. Every control byte is below 0x20, so the bytes
+// are passed over eight at a time while none of the eight is.
+std::size_t textRun(const char* bytes, std::size_t size) {
+  constexpr std::uint64_t ones = 0x0101010101010101, highBits = 0x8080808080808080;
+  std::size_t n = 0;
+  for (; n + 8 <= size; n += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + n, 8);
+    if ((word - 0x20 * ones) & ~word & highBits) break;   // some byte of the eight is below 0x20
+  }
+  while (n < size && !isControl(static_cast<unsigned char>(bytes[n]))) ++n;
+  return n;
+}
 }  // namespace
 
 void ScreenGrid::feed(std::string_view bytes) {
@@ -47,17 +64,13 @@ void ScreenGrid::feed(std::string_view bytes) {
     auto ch = static_cast<unsigned char>(bytes[at]);
     // Text short of the row's last column goes straight into the row: most of what is shown is text.
     if (state_ == State::Text && !isControl(ch) && column_ < columns) {
-      const std::size_t last = std::min(bytes.size(), at + static_cast<std::size_t>(columns - column_));
-      const ScreenCell look{0, attr_, blink_};   // copied, so that the stores below need not reread it
-      ScreenCell* cell = &rowAt(row_)[static_cast<std::size_t>(column_ - 1)];
-      std::size_t end = at;
-      do {
-        *cell = look;
-        cell->ch = static_cast<unsigned char>(bytes[end]);
-        ++cell;
-      } while (++end < last && !isControl(static_cast<unsigned char>(bytes[end])));
-      column_ += static_cast<int>(end - at);
-      at = end - 1;
+      const auto from = static_cast<std::size_t>(column_ - 1);
+      const std::size_t count = textRun(bytes.data() + at, std::min(bytes.size() - at, columns - 1 - from));
+      Row& row = rowAt(row_);
+      std::memcpy(row.ch.data() + from, bytes.data() + at, count);
+      colourCells(row, from, count, blink_);
+      column_ += static_cast<int>(count);
+      at += count - 1;
       continue;
     }
     switch (state_) {
@@ -101,8 +114,16 @@ void ScreenGrid::feed(std::string_view bytes) {
   }
 }
 
+void ScreenGrid::colourCells(Row& row, std::size_t from, std::size_t count, bool blink) {
+  std::memset(row.attr.data() + from, attr_, count);
+  std::fill_n(row.blink.begin() + static_cast<std::ptrdiff_t>(from), count, blink);
+}
+
 void ScreenGrid::put(unsigned char ch) {
-  rowAt(row_)[column_ - 1] = ScreenCell{ch, attr_, blink_};
+  Row& row = rowAt(row_);
+  const auto at = static_cast<std::size_t>(column_ - 1);
+  row.ch[at] = ch;
+  colourCells(row, at, 1, blink_);
   if (column_ == columns && !wrap_) return;
   if (++column_ > columns) {
     column_ = 1;
@@ -117,16 +138,18 @@ void ScreenGrid::lineFeed() {
   }
   ++scrolled_;
   top_ = (top_ + 1) % rows;
-  // Scrolling text blanks a row per line: a blank row kept in the current colour is copied whole.
-  if (blankRow_[0].attr != attr_) blankRow_.fill(ScreenCell{' ', attr_, false});
-  rowAt(rows) = blankRow_;
+  erase(rows, 1, rows, columns);
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
   for (int r = fromRow; r <= toRow; ++r) {
-    int first = r == fromRow ? fromColumn : 1;
-    int last = r == toRow ? toColumn : columns;
-    for (int c = first; c <= last; ++c) rowAt(r)[c - 1] = ScreenCell{' ', attr_, false};
+    const int first = r == fromRow ? fromColumn : 1;
+    const int last = r == toRow ? toColumn : columns;
+    if (last < first) continue;
+    Row& row = rowAt(r);
+    const auto from = static_cast<std::size_t>(first - 1), count = static_cast<std::size_t>(last - first + 1);
+    std::memset(row.ch.data() + from, ' ', count);
+    colourCells(row, from, count, false);
   }
 }
 

@@ -24,7 +24,7 @@ class ScreenGrid {
   void feed(std::string_view bytes);   // interpret bytes: text, CR, LF, BS, TAB, BEL, ESC [ sequences
   void clear();                        // blank cells in the current colour, cursor home
 
-  const ScreenCell& cell(int row, int column) const;  // 1-based, as ANSI counts
+  ScreenCell cell(int row, int column) const;         // 1-based, as ANSI counts
   std::string rowText(int row) const;                 // the 80 characters of a row (CP437 bytes)
   int cursorRow() const { return row_; }              // 1-based
   int cursorColumn() const { return column_; }        // 1-based
@@ -33,19 +33,25 @@ class ScreenGrid {
   std::uint64_t linesScrolled() const { return scrolled_; }
 
  private:
+  // A row's characters, colours and blinks each lie together, so a run of text is three block copies.
+  struct Row {
+    std::array<unsigned char, columns> ch;
+    std::array<std::uint8_t, columns> attr;
+    std::array<bool, columns> blink;
+  };
+
   void put(unsigned char ch);
+  void colourCells(Row& row, std::size_t from, std::size_t count, bool blink);   // attr_, from 0-based
   void lineFeed();
   void runSequence(char final);
   void applySgr();
   void erase(int fromRow, int fromColumn, int toRow, int toColumn);
   int param(std::size_t index, int fallback) const;
-  using Row = std::array<ScreenCell, columns>;
   Row& rowAt(int row) { return cells_[static_cast<std::size_t>((top_ + row - 1) % rows)]; }
   const Row& rowAt(int row) const { return cells_[static_cast<std::size_t>((top_ + row - 1) % rows)]; }
 
   // A ring of rows: scrolling moves where the top row is, not the cells.
   std::array<Row, rows> cells_{};
-  Row blankRow_{};                     // blanks in blankRow_[0].attr, copied in when a row scrolls in
   int top_ = 0;
   int row_ = 1, column_ = 1;
   int savedRow_ = 1, savedColumn_ = 1;

@@ -172,6 +172,59 @@ TEST(ScreenGrid, SequenceSplitAcrossWrites) {
   EXPECT_EQ(grid.cell(12, 3).ch, 'x');
 }
 
+// Text is taken several bytes at a time; every byte that is not a control byte must land as itself,
+// whichever of the eight places of a word it is in.
+TEST(ScreenGrid, EveryShownByteLandsAsItselfAnywhereInARun) {
+  const std::string controls("\x1b\r\n\b\t\a\0\f", 8);
+  for (int value = 0; value < 256; ++value) {
+    const char byte = static_cast<char>(value);
+    if (controls.find(byte) != std::string::npos) continue;
+    for (std::size_t place = 0; place < 16; ++place) {
+      std::string run(17, 'x');
+      run[place] = byte;
+      ScreenGrid grid;
+      grid.feed(run);
+      ASSERT_EQ(grid.rowText(1).substr(0, run.size()), run) << "byte " << value << " at " << place;
+      ASSERT_EQ(grid.cursorColumn(), static_cast<int>(run.size()) + 1);
+    }
+  }
+}
+
+bool sameScreen(const ScreenGrid& a, const ScreenGrid& b) {
+  for (int r = 1; r <= ScreenGrid::rows; ++r)
+    for (int c = 1; c <= ScreenGrid::columns; ++c) {
+      const ScreenCell x = a.cell(r, c), y = b.cell(r, c);
+      if (x.ch != y.ch || x.attr != y.attr || x.blink != y.blink) return false;
+    }
+  return a.cursorRow() == b.cursorRow() && a.cursorColumn() == b.cursorColumn() && a.bellCount() == b.bellCount() &&
+         a.linesScrolled() == b.linesScrolled();
+}
+
+// However the board's writes split the bytes, the screen comes out the same as when they come one by one.
+TEST(ScreenGrid, WritesSplitAnywhereGiveTheSameScreen) {
+  std::string lines;
+  for (int n = 0; n < 60; ++n) lines += std::string(static_cast<std::size_t>(n * 7 % 83), static_cast<char>('a' + n % 26)) + "\r\n";
+  std::string controlsInText;
+  for (char control : std::string("\x1b[1;33m\r\n\b\t\a\0\f\x1b[5;44mz\x1b[0m", 26))
+    for (std::size_t place = 0; place < 10; ++place) controlsInText += std::string(place, 'q') + control + "\xB0\x1F\x80 ";
+  const std::string texts[] = {
+      lines,
+      controlsInText,
+      "\x1b[2;70Hspills over the right margin\r\n\x1b[=7l\x1b[3;75Hno wrap at all here\x1b[=7h",
+      "\x1b[0;1;36;40m" + std::string(200, '\xC4') + "\x1b[25;1H\x1b[7m" + std::string(170, '.') + "\x1b[K\x1b[1J",
+      "\x1b[10;10Htab\tto\tstops\b\b\x1b[s\x1b[1;1Hcorner\x1b[u end\x1b[2J after",
+  };
+  for (const std::string& text : texts) {
+    ScreenGrid oneByOne;
+    for (char byte : text) oneByOne.feed(std::string_view(&byte, 1));
+    for (std::size_t piece : {text.size(), std::size_t{3}, std::size_t{8}, std::size_t{13}, std::size_t{81}}) {
+      ScreenGrid pieces;
+      for (std::size_t at = 0; at < text.size(); at += piece) pieces.feed(std::string_view(text).substr(at, piece));
+      EXPECT_TRUE(sameScreen(pieces, oneByOne)) << "pieces of " << piece << " in: " << text.substr(0, 40);
+    }
+  }
+}
+
 TEST(ScreenGrid, CellOutsideTheScreenThrows) {
   ScreenGrid grid;
   EXPECT_THROW(grid.cell(0, 1), std::out_of_range);
