@@ -26,7 +26,7 @@ ScreenCell ScreenGrid::cell(int row, int column) const {
   if (row < 1 || row > rows || column < 1 || column > columns) throw std::out_of_range("screen cell");
   const Row& r = rowAt(row);
   const auto c = static_cast<std::size_t>(column - 1);
-  return ScreenCell{r.ch[c], r.attr[c], r.blink[c]};
+  return ScreenCell{r.ch[c], static_cast<std::uint8_t>(r.look[c] & ~blinking), (r.look[c] & blinking) != 0};
 }
 
 std::string ScreenGrid::rowText(int row) const {
@@ -68,7 +68,7 @@ void ScreenGrid::feed(std::string_view bytes) {
       const std::size_t count = textRun(bytes.data() + at, std::min(bytes.size() - at, columns - 1 - from));
       Row& row = rowAt(row_);
       std::memcpy(row.ch.data() + from, bytes.data() + at, count);
-      colourCells(row, from, count, blink_);
+      std::memset(row.look.data() + from, attr_ | (blink_ ? blinking : 0), count);
       column_ += static_cast<int>(count);
       at += count - 1;
       continue;
@@ -114,16 +114,16 @@ void ScreenGrid::feed(std::string_view bytes) {
   }
 }
 
-void ScreenGrid::colourCells(Row& row, std::size_t from, std::size_t count, bool blink) {
-  std::memset(row.attr.data() + from, attr_, count);
-  std::fill_n(row.blink.begin() + static_cast<std::ptrdiff_t>(from), count, blink);
+void ScreenGrid::blank(Row& row, std::size_t from, std::size_t count) {
+  std::memset(row.ch.data() + from, ' ', count);
+  std::memset(row.look.data() + from, attr_, count);
 }
 
 void ScreenGrid::put(unsigned char ch) {
   Row& row = rowAt(row_);
   const auto at = static_cast<std::size_t>(column_ - 1);
   row.ch[at] = ch;
-  colourCells(row, at, 1, blink_);
+  row.look[at] = attr_ | (blink_ ? blinking : 0);
   if (column_ == columns && !wrap_) return;
   if (++column_ > columns) {
     column_ = 1;
@@ -138,7 +138,7 @@ void ScreenGrid::lineFeed() {
   }
   ++scrolled_;
   top_ = (top_ + 1) % rows;
-  erase(rows, 1, rows, columns);
+  blank(rowAt(rows), 0, columns);
 }
 
 void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
@@ -146,10 +146,7 @@ void ScreenGrid::erase(int fromRow, int fromColumn, int toRow, int toColumn) {
     const int first = r == fromRow ? fromColumn : 1;
     const int last = r == toRow ? toColumn : columns;
     if (last < first) continue;
-    Row& row = rowAt(r);
-    const auto from = static_cast<std::size_t>(first - 1), count = static_cast<std::size_t>(last - first + 1);
-    std::memset(row.ch.data() + from, ' ', count);
-    colourCells(row, from, count, false);
+    blank(rowAt(r), static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
   }
 }
 

@@ -33,15 +33,16 @@ class ScreenGrid {
   std::uint64_t linesScrolled() const { return scrolled_; }
 
  private:
-  // A row's characters, colours and blinks each lie together, so a run of text is three block copies.
+  // A row's characters lie together and so do their looks: the attribute, with blinking in the top
+  // bit, which no attribute uses. A run of text is then two block copies.
   struct Row {
     std::array<unsigned char, columns> ch;
-    std::array<std::uint8_t, columns> attr;
-    std::array<bool, columns> blink;
+    std::array<std::uint8_t, columns> look;
   };
+  static constexpr std::uint8_t blinking = 0x80;
 
   void put(unsigned char ch);
-  void colourCells(Row& row, std::size_t from, std::size_t count, bool blink);   // attr_, from 0-based
+  void blank(Row& row, std::size_t from, std::size_t count);   // from 0-based, in the current colour
   void lineFeed();
   void runSequence(char final);
   void applySgr();
