@@ -12,8 +12,6 @@ namespace orva {
 namespace {
 
 constexpr auto longestUnlooked = std::chrono::seconds(1);
-// Reading the clock costs as much as the rest of a check: the fallback is timed every so many checks.
-constexpr unsigned checksPerClockReading = 64;
 
 std::atomic<unsigned long> arrivals{0};
 static_assert(std::atomic<unsigned long>::is_always_lock_free, "the handler may only touch a lock-free count");
@@ -61,9 +59,9 @@ void ArrivalWatch::watch(int fd) {
   lookedOnce_ = false;
 }
 
-bool ArrivalWatch::worthLooking() {
-  if (everyTime_ || !lookedOnce_ || arrivals.load(std::memory_order_relaxed) != seen_) return true;
-  if (++checksSinceClock_ < checksPerClockReading) return false;
+unsigned long ArrivalWatch::arrivalCount() { return arrivals.load(std::memory_order_relaxed); }
+
+bool ArrivalWatch::overdue() {
   checksSinceClock_ = 0;
   return std::chrono::steady_clock::now() - lookedAt_ >= longestUnlooked;
 }

@@ -15,10 +15,20 @@ class ArrivalWatch {
  public:
   // Watches fd; a descriptor that cannot signal makes every check look.
   void watch(int fd);
-  bool worthLooking();
+  // Nothing new at the count of the last look costs a few loads: a listing asks at every line.
+  bool worthLooking() {
+    if (everyTime_ || !lookedOnce_ || arrivalCount() != seen_) return true;
+    return ++checksSinceClock_ >= checksPerClockReading && overdue();
+  }
   void looking();   // right before the source looks at its descriptors
 
  private:
+  // Reading the clock costs as much as the rest of a check: the fallback is timed every so many checks.
+  static constexpr unsigned checksPerClockReading = 64;
+  static unsigned long arrivalCount();
+  bool overdue();   // not looked at for too long
+
+
   unsigned long seen_ = 0;
   bool everyTime_ = false;
   bool lookedOnce_ = false;

@@ -23,8 +23,12 @@ int number(const std::string& s, std::size_t& i) {
 
 }  // namespace
 
-HayesModem::HayesModem(std::string connectText)
-    : connectText_(std::move(connectText)), registers_(factoryRegisters) {}
+HayesModem::HayesModem(std::string connectText) : connectText_(std::move(connectText)) { reset(); }
+
+void HayesModem::setRegister(int n, int value) {
+  registers_[n] = value;
+  escape_ = static_cast<char>(reg(2));
+}
 
 int HayesModem::reg(int n) const {
   auto it = registers_.find(n);
@@ -58,6 +62,7 @@ void HayesModem::answer(double now, Effects& fx) {
   call_ = Call::connected;
   online_ = true;
   lastData_ = now;
+  untimed_ = false;
   escapePluses_ = 0;
   fx.toBoard += connectText_ + "\r\n";
 }
@@ -73,7 +78,8 @@ void HayesModem::hangUp(Effects& fx) {
 }
 
 void HayesModem::reset() {
-  registers_ = factoryRegisters;
+  registers_.clear();
+  for (const auto& [n, value] : factoryRegisters) setRegister(n, value);
   commandLine_.clear();
 }
 
@@ -99,7 +105,7 @@ void HayesModem::boardWrites(std::string_view bytes, double now, Effects& fx) {
 
 // The escape character is looked for; the runs between go to the caller whole.
 void HayesModem::data(std::string_view bytes, double now, Effects& fx) {
-  const char escape = static_cast<char>(reg(2));
+  const char escape = escape_;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t found = bytes.find(escape, at);
     const std::size_t runEnd = found == std::string_view::npos ? bytes.size() : found;
@@ -182,7 +188,7 @@ void HayesModem::execute(const std::string& line, double now, Effects& fx) {
         int n = number(line, i);
         if (i < line.size() && line[i] == '=') {
           ++i;
-          registers_[n] = std::clamp(number(line, i), 0, 255);
+          setRegister(n, std::clamp(number(line, i), 0, 255));
         } else if (i < line.size() && line[i] == '?') {
           ++i;
           char text[8];
@@ -211,7 +217,13 @@ void HayesModem::execute(const std::string& line, double now, Effects& fx) {
   fx.toBoard += query + "OK\r\n";
 }
 
+void HayesModem::timeData(double now) {
+  if (untimed_) lastData_ = now;
+  untimed_ = false;
+}
+
 void HayesModem::tick(double now, Effects& fx) {
+  timeData(now);
   if (call_ == Call::ringing && now >= nextRing_) ring(now, fx);
   if (online_ && escapePluses_ == 3 && now - lastPlus_ >= guardSeconds()) {
     online_ = false;

@@ -37,10 +37,25 @@ class HayesModem {
   void callerArrived(double now, Effects& fx);   // only while not busy()
   void callerLeft();                              // the caller closed the connection
   void boardWrites(std::string_view bytes, double now, Effects& fx);
+  // Online data with no escape character in it while nothing is timed, as most writes are, is taken
+  // here without its time (true): it goes to the caller as it is, so the line need not read the clock
+  // for every line. Its time is the next one the modem is told (a write, a tick, timeData), which can
+  // make the silence before an escape look shorter than it was, never longer. Anything else is left
+  // for boardWrites (false).
+  bool takeUntimed(std::string_view bytes) {
+    if (!online_ || timed() || bytes.empty() || bytes.find(escape_) != std::string_view::npos) return false;
+    escapePluses_ = 0;
+    untimed_ = true;
+    return true;
+  }
+  bool hasUntimedData() const { return untimed_; }
+  void timeData(double now);
   void setDtr(bool on, Effects& fx);
   void tick(double now, Effects& fx);             // the ring repeat and the escape's closing guard
   // When tick next has work to do (board seconds), or negative when nothing is timed.
   double nextDeadline() const;
+  // Only a ringing caller or an escape waiting out its guard time has anything timed.
+  bool timed() const { return call_ == Call::ringing || (online_ && escapePluses_ == 3); }
 
  private:
   enum class Call { none, ringing, connected };
@@ -54,6 +69,7 @@ class HayesModem {
   void hangUp(Effects& fx);
   void reset();
   int reg(int n) const;
+  void setRegister(int n, int value);
   double guardSeconds() const { return reg(12) / 50.0; }
 
   std::string connectText_;
@@ -62,10 +78,12 @@ class HayesModem {
   bool offHook_ = false;
   bool dtr_ = false;
   std::map<int, int> registers_;
+  char escape_ = '+';      // register 2, looked for in every write
   std::string commandLine_;
   int rings_ = 0;
   double nextRing_ = 0;
   double lastData_ = 0;    // the board's last byte while online
+  bool untimed_ = false;   // data has come since, whose time is not told yet
   int escapePluses_ = 0;   // escape characters seen after a guard of silence
   double lastPlus_ = 0;
 };

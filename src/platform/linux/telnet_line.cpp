@@ -137,9 +137,12 @@ void TelnetLine::service() {
 // A key or carrier check while the board writes: the sockets are read only when something may have
 // arrived, and output goes out only once a batch has gathered.
 void TelnetLine::look() {
-  const bool worth = arrivals_.worthLooking();
-  if (worth) arrivals_.looking();
-  takeIn(worth, worth);
+  if (arrivals_.worthLooking()) {
+    arrivals_.looking();
+    takeIn(true, true);
+  } else if (!departing_.empty() || modem_.timed()) {
+    takeIn(false, false);
+  }
   if (callerOut_.size() >= outputBatch) flushOutput();
 }
 
@@ -147,8 +150,7 @@ void TelnetLine::takeIn(bool sockets, bool listenerReady) {
   if (listenerReady) acceptCallers();
   if (sockets) readCaller();
   if (!departing_.empty()) serviceDeparting();
-  // Only a ringing caller or an escape waiting out its guard time has anything timed.
-  if (modem_.nextDeadline() < 0) return;
+  if (!modem_.timed()) return;
   HayesModem::Effects fx;
   modem_.tick(boardTime(), fx);
   apply(fx);
@@ -163,7 +165,9 @@ void TelnetLine::markUnsentWrite() {
   writeUnsent_ = false;
 }
 
+// Data the modem passed without its time is timed as it leaves.
 void TelnetLine::flushOutput() {
+  if (modem_.hasUntimedData()) modem_.timeData(boardTime());
   markUnsentWrite();
   flushCaller();
 }
@@ -312,18 +316,23 @@ int TelnetLine::available() {
 // so such a write marks the input now.
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
-  HayesModem::Effects& fx = writeEffects_;
-  fx.clear();
-  modem_.boardWrites(bytes, boardTime(), fx);
-  if (!caller_ || fx.toCaller.empty()) {
-    // A write of nothing (a colour without ANSI) comes with every line of a listing: the socket is
-    // read for it only when something may have arrived.
-    if (arrivals_.worthLooking()) readCaller();
-    boardIn_.markWrite();
-  } else {
+  if (caller_ && modem_.takeUntimed(bytes)) {   // a line of text to the caller, as most writes are
+    TelnetCodec::escapeOnto(callerOut_, bytes);
     writeUnsent_ = true;
+  } else {
+    HayesModem::Effects& fx = writeEffects_;
+    fx.clear();
+    modem_.boardWrites(bytes, boardTime(), fx);
+    if (!caller_ || fx.toCaller.empty()) {
+      // A write of nothing (a colour without ANSI) comes with every line of a listing: the socket is
+      // read for it only when something may have arrived.
+      if (arrivals_.worthLooking()) readCaller();
+      boardIn_.markWrite();
+    } else {
+      writeUnsent_ = true;
+    }
+    apply(fx);
   }
-  apply(fx);
   if (callerOut_.size() >= outputBatch) flushOutput();
   waitForRoom();
 }

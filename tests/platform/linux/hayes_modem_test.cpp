@@ -133,6 +133,52 @@ TEST_F(Modem, EscapeNeedsItsGuardTimes) {
   }
 }
 
+TEST_F(Modem, OnlyPlainOnlineDataIsTakenWithoutItsTime) {
+  EXPECT_FALSE(modem.takeUntimed("text")) << "in command mode";
+  ringAndAnswer();
+  EXPECT_TRUE(modem.takeUntimed("text\r\n"));
+  EXPECT_FALSE(modem.takeUntimed("")) << "nothing to time";
+  EXPECT_FALSE(modem.takeUntimed("1+1")) << "an escape character";
+  modem.timeData(0.5);
+  send("+++", 2);
+  EXPECT_FALSE(modem.takeUntimed("x")) << "an escape waiting out its guard";
+  ASSERT_EQ(send("ATS2=35O\r", 3.5), "OK\r\nCONNECT 14400\r\n");
+  EXPECT_TRUE(modem.takeUntimed("1+1")) << "+ is no escape any more";
+  EXPECT_FALSE(modem.takeUntimed("#1"));
+}
+
+// Data taken without its time counts as written at the next time the modem is told.
+TEST_F(Modem, UntimedDataCountsFromTheNextTimeTold) {
+  struct Step {
+    double at;           // negative: untimed data
+    const char* bytes;   // null: only the time is told
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool commandMode;   // at 6
+  };
+  const std::vector<Case> cases = {
+      {"told before the escape", {{-1, "x"}, {2, nullptr}, {3.5, "+++"}}, true},
+      {"not told: the escape follows it at once", {{-1, "x"}, {3.5, "+++"}}, false},
+      {"told too late for the escape", {{-1, "x"}, {3, nullptr}, {3.5, "+++"}}, false},
+      {"between the pluses", {{2, "+"}, {-1, "y"}, {2.5, "++"}}, false},
+  };
+  for (const Case& c : cases) {
+    modem = HayesModem("CONNECT 14400");
+    HayesModem::Effects ignored;
+    modem.setDtr(true, ignored);
+    ringAndAnswer();
+    for (const Step& step : c.steps) {
+      if (step.at < 0) EXPECT_TRUE(modem.takeUntimed(step.bytes)) << c.name;
+      else if (step.bytes) send(step.bytes, step.at);
+      else modem.timeData(step.at);
+    }
+    EXPECT_EQ(tick(6), c.commandMode ? "OK\r\n" : "") << c.name;
+    EXPECT_EQ(modem.online(), !c.commandMode) << c.name;
+  }
+}
+
 TEST_F(Modem, EscapeThenHangUp) {
   ringAndAnswer();
   send("+++", 2);

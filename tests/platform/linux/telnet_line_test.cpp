@@ -273,6 +273,22 @@ TEST_F(TelnetLineTest, EscapeWithGuardTimeThenHangUp) {
   EXPECT_EQ(caller.received().find("ATH0"), std::string::npos);
 }
 
+// Text goes out without the line reading the clock for it; the guard before an escape counts from
+// when the text left, as the board's pause before the escape sends it.
+TEST_F(TelnetLineTest, EscapeAfterTextThatHasLeft) {
+  TestCaller caller(line.port());
+  answer(caller);
+  caller.forget();
+  line.write("Goodbye\r\n");
+  line.flushOutput();
+  clock.advance(1.1);
+  line.write("+++");
+  clock.advance(1.1);
+  ASSERT_TRUE(boardGot("OK\r\n", {&caller}));
+  ASSERT_TRUE(callerGot(caller, "+++"));
+  EXPECT_EQ(caller.received(), "Goodbye\r\n+++");
+}
+
 TEST_F(TelnetLineTest, PlusesWithoutGuardTimeAreData) {
   TestCaller caller(line.port());
   answer(caller);
