@@ -21,6 +21,10 @@ class Platform {
   virtual Line& line(int comPort) = 0;
   // Sleep until input from the console or the open line, or until maxSeconds have passed.
   virtual void waitForInput(double maxSeconds) = 0;
+  // False only when no key and no line byte can be waiting: nothing has arrived since the console and
+  // the lines last looked, and none of them holds anything back or has anything timed. A key check
+  // need not look then. This plain form cannot tell, so every check looks.
+  virtual bool inputMayBeWaiting() { return true; }
   // Called at the top of every pass of the board (tests use it to stop after so many calls).
   virtual void passStarting() {}
 };

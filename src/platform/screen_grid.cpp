@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -45,14 +46,20 @@ constexpr std::array<bool, 256> controls = [] {
 bool isControl(unsigned char ch) { return controls[ch]; }
 
 // How many of the bytes up front hold no control byte. Every control byte is below 0x20, so the bytes
-// are passed over eight at a time while none of the eight is.
+// are passed over eight at a time up to the first one below it.
 std::size_t textRun(const char* bytes, std::size_t size) {
   constexpr std::uint64_t ones = 0x0101010101010101, highBits = 0x8080808080808080;
   std::size_t n = 0;
   for (; n + 8 <= size; n += 8) {
     std::uint64_t word;
     std::memcpy(&word, bytes + n, 8);
-    if ((word - 0x20 * ones) & ~word & highBits) break;   // some byte of the eight is below 0x20
+    // No flag comes before the first byte below 0x20 (later ones may be false): the bytes from the
+    // first flag on are looked at one by one.
+    if (const std::uint64_t below = (word - 0x20 * ones) & ~word & highBits) {
+      const int first = std::endian::native == std::endian::little ? std::countr_zero(below) : std::countl_zero(below);
+      n += static_cast<std::size_t>(first) / 8;
+      break;
+    }
   }
   while (n < size && !isControl(static_cast<unsigned char>(bytes[n]))) ++n;
   return n;

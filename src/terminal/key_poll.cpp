@@ -42,6 +42,8 @@ KeyPress localKey(Board& b) {
 }  // namespace
 
 KeyPress takeKey(Board& b, KeyOrder order) {
+  // A listing checks for keys at every line: while nothing can have come, that costs a glance.
+  if (!b.os.inputMayBeWaiting()) return {};
   KeyPress caller;
   KeyPress local;
   if (order == KeyOrder::callerFirst) {

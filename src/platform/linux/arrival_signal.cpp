@@ -59,9 +59,9 @@ void ArrivalWatch::watch(int fd) {
   lookedOnce_ = false;
 }
 
-unsigned long ArrivalWatch::arrivalCount() { return arrivals.load(std::memory_order_relaxed); }
+unsigned long ArrivalWatch::count() { return arrivals.load(std::memory_order_relaxed); }
 
-bool ArrivalWatch::overdue() {
+bool ArrivalWatch::lookOverdue() {
   checksSinceClock_ = 0;
   return std::chrono::steady_clock::now() - lookedAt_ >= longestUnlooked;
 }
@@ -71,6 +71,7 @@ void ArrivalWatch::looking() {
   seen_ = arrivals.load(std::memory_order_relaxed);
   lookedAt_ = std::chrono::steady_clock::now();
   lookedOnce_ = true;
+  overdue_ = false;
 }
 
 }  // namespace orva

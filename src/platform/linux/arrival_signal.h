@@ -15,23 +15,25 @@ class ArrivalWatch {
  public:
   // Watches fd; a descriptor that cannot signal makes every check look.
   void watch(int fd);
-  // Nothing new at the count of the last look costs a few loads: a listing asks at every line.
+  // Nothing new at the count of the last look costs a few loads: a listing asks at every line. Once
+  // true, it stays true until the source looks.
   bool worthLooking() {
-    if (everyTime_ || !lookedOnce_ || arrivalCount() != seen_) return true;
-    return ++checksSinceClock_ >= checksPerClockReading && overdue();
+    if (everyTime_ || !lookedOnce_ || overdue_ || count() != seen_) return true;
+    if (++checksSinceClock_ >= checksPerClockReading) overdue_ = lookOverdue();
+    return overdue_;
   }
   void looking();   // right before the source looks at its descriptors
+  static unsigned long count();   // arrivals on every watched descriptor so far
 
  private:
   // Reading the clock costs as much as the rest of a check: the fallback is timed every so many checks.
   static constexpr unsigned checksPerClockReading = 64;
-  static unsigned long arrivalCount();
-  bool overdue();   // not looked at for too long
-
+  bool lookOverdue();
 
   unsigned long seen_ = 0;
   bool everyTime_ = false;
   bool lookedOnce_ = false;
+  bool overdue_ = false;
   unsigned checksSinceClock_ = 0;
   std::chrono::steady_clock::time_point lookedAt_{};
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/linux/arrival_signal.h"
 #include "platform/linux/serial_line.h"
 #include "platform/linux/telnet_line.h"
 
@@ -55,7 +56,10 @@ std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
 Line& LinuxPlatform::line(int comPort) {
   if (comPort < 1 || comPort > static_cast<int>(lines_.size())) return noLine_;
   auto& slot = lines_[comPort - 1];
-  if (!slot) slot = makeLine(comPort);
+  if (!slot) {
+    slot = makeLine(comPort);
+    lineSources_[comPort - 1] = dynamic_cast<PollSource*>(slot.get());
+  }
   return *slot;
 }
 
@@ -66,11 +70,29 @@ std::vector<PollSource*> LinuxPlatform::pollSources() {
   return sources;
 }
 
+// Sources found settled stay so until an arrival or a change of their own, except for what time brings
+// (a look overdue for a lost signal): they are asked again every so many answers.
+bool LinuxPlatform::inputMayBeWaiting() {
+  constexpr unsigned quickAnswersPerAsking = 64;
+  const unsigned long arrivals = ArrivalWatch::count(), changes = PollSource::ownChanges();
+  if (settled_ && arrivals == settledArrivals_ && changes == settledChanges_ && ++quickAnswers_ < quickAnswersPerAsking)
+    return false;
+  quickAnswers_ = 0;
+  settledArrivals_ = arrivals;
+  settledChanges_ = changes;
+  settled_ = !console_->needsLook();
+  for (std::size_t i = 0; settled_ && i < lines_.size(); ++i)
+    if (lines_[i]) settled_ = lineSources_[i] && !lineSources_[i]->needsLook();
+  return !settled_;
+}
+
 void LinuxPlatform::flushOutput() {
+  settled_ = false;   // what a source takes in as it sends may have come without its signal
   for (PollSource* source : pollSources()) source->flushOutput();
 }
 
 void LinuxPlatform::waitForInput(double maxSeconds) {
+  settled_ = false;
   std::vector<PollSource*> sources = pollSources();
   for (PollSource* source : sources) source->flushOutput();
 

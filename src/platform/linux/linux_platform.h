@@ -23,6 +23,7 @@ class LinuxPlatform : public Platform {
   Shell& shell() override { return shell_; }
   Line& line(int comPort) override;
   void waitForInput(double maxSeconds) override;
+  bool inputMayBeWaiting() override;
   void flushOutput();   // the console's and every line's gathered output goes out
 
   // What ORVANET_COMn says COM port n is, or its default device.
@@ -38,6 +39,11 @@ class LinuxPlatform : public Platform {
   Shell shell_;
   NullLine noLine_{&shell_};
   std::array<std::unique_ptr<Line>, 4> lines_;
+  std::array<PollSource*, 4> lineSources_{};   // each line's, when it is one
+  // The sources were last asked at these counts and found to need no look.
+  bool settled_ = false;
+  unsigned long settledArrivals_ = 0, settledChanges_ = 0;
+  unsigned quickAnswers_ = 0;   // given since, from the counts alone
 };
 
 }  // namespace orva

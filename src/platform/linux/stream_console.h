@@ -25,6 +25,7 @@ class StreamConsole : public LinuxConsole {
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
   bool hasBufferedInput() override { return !keys_.empty(); }
+  bool needsLook() override { return !keys_.empty() || (!eof_ && arrivals_.worthLooking()); }
   void flushOutput() override;
 
   // A program shares the streams as they are.

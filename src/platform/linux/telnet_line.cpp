@@ -284,6 +284,7 @@ void TelnetLine::letGo(UniqueFd fd, std::string pending) {
 }
 
 void TelnetLine::apply(HayesModem::Effects& fx) {
+  changedByTheBoard();
   if (channelOpen_) boardIn_.add(fx.toBoard);
   if (caller_ && !fx.toCaller.empty()) TelnetCodec::escapeOnto(callerOut_, fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
@@ -402,5 +403,11 @@ double TelnetLine::secondsToNextDeadline() {
 }
 
 bool TelnetLine::hasBufferedInput() { return !boardIn_.empty(); }
+
+// All that a key check's look does something about.
+bool TelnetLine::needsLook() {
+  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || callerOut_.size() >= outputBatch ||
+         arrivals_.worthLooking();
+}
 
 }  // namespace orva

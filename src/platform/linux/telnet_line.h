@@ -57,6 +57,7 @@ class TelnetLine : public Line, public PollSource {
   void pollDone(const std::vector<pollfd>& fds) override;
   double secondsToNextDeadline() override;
   bool hasBufferedInput() override;
+  bool needsLook() override;
   void flushOutput() override;
 
  private:

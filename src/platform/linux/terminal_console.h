@@ -28,6 +28,7 @@ class TerminalConsole : public LinuxConsole {
   void pollDone(const std::vector<pollfd>& fds) override;
   double secondsToNextDeadline() override;
   bool hasBufferedInput() override { return decoder_.hasKey(); }
+  bool needsLook() override { return decoder_.hasKey() || decoder_.hasPending() || (!eof_ && arrivals_.worthLooking()); }
   void flushOutput() override;
 
   void programStarting() override;

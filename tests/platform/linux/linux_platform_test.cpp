@@ -148,5 +148,53 @@ TEST(LinuxPlatform, GatheredOutputLeavesWhenTheBoardWaitsOrPauses) {
   ASSERT_TRUE(caller.waitFor("Your name? A"));
 }
 
+// A key check may skip its look only while nothing can be waiting: a key, a caller's byte, a byte the
+// line holds back, a ringing caller each make it look.
+TEST(LinuxPlatform, InputMayBeWaitingWheneverAKeyCheckCouldFindSomething) {
+  PipedTelnetPlatform piped;
+  LinuxPlatform& platform = *piped.platform;
+  TelnetLine* telnetLine = piped.line;
+  ASSERT_NE(telnetLine, nullptr);
+  TestCaller& caller = *piped.caller;
+  ASSERT_TRUE(caller.connected());
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (telnetLine->available() == 0 && std::chrono::steady_clock::now() < deadline) platform.waitForInput(1);
+  telnetLine->discardInput();
+  EXPECT_TRUE(platform.inputMayBeWaiting()) << "a ringing caller is timed";
+  telnetLine->write("ATA\r");
+  telnetLine->discardInput();
+  // A key check that finds nothing.
+  auto checkFindsNothing = [&] {
+    while (telnetLine->readByte() >= 0 || platform.console().readKey() >= 0) {
+    }
+    return !platform.inputMayBeWaiting() && !platform.inputMayBeWaiting();
+  };
+  auto soonWaiting = [&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!platform.inputMayBeWaiting() && std::chrono::steady_clock::now() < until) ::usleep(1000);
+    return platform.inputMayBeWaiting();
+  };
+  ASSERT_TRUE(checkFindsNothing());
+  ASSERT_EQ(::write(piped.keys[1], "k", 1), 1);
+  EXPECT_TRUE(soonWaiting()) << "a key at the console";
+  EXPECT_EQ(platform.console().readKey(), 'k');
+
+  ASSERT_TRUE(checkFindsNothing());
+  caller.send("yz");
+  EXPECT_TRUE(soonWaiting()) << "a byte from the caller";
+  EXPECT_EQ(telnetLine->readByte(), 'y');
+  EXPECT_TRUE(platform.inputMayBeWaiting()) << "the z waits in the line";
+  EXPECT_EQ(telnetLine->readByte(), 'z');
+
+  ASSERT_TRUE(checkFindsNothing());
+  platform.clock().sleep(1.1);
+  telnetLine->write("+++");
+  EXPECT_TRUE(platform.inputMayBeWaiting()) << "the modem times the escape's closing guard";
+  platform.clock().sleep(1.1);
+  std::string answer;
+  for (int b; platform.inputMayBeWaiting() && (b = telnetLine->readByte()) >= 0;) answer += static_cast<char>(b);
+  EXPECT_EQ(answer, "OK\r\n");
+}
+
 }  // namespace
 }  // namespace orva
