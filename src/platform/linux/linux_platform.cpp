@@ -59,6 +59,7 @@ Line& LinuxPlatform::line(int comPort) {
   if (!slot) {
     slot = makeLine(comPort);
     lineSources_[comPort - 1] = dynamic_cast<PollSource*>(slot.get());
+    settled_ = false;
   }
   return *slot;
 }

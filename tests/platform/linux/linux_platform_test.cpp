@@ -96,18 +96,22 @@ struct PipedTelnetPlatform : PipedPlatform {
     line->open(LineSettings{});
     caller = std::make_unique<TestCaller>(line->port());
   }
+  // Waits until the caller's ring has reached the line.
+  bool rings() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (line->available() == 0 && std::chrono::steady_clock::now() < deadline) platform->waitForInput(1);
+    return line->available() > 0;
+  }
   TelnetLine* line = nullptr;
   std::unique_ptr<TestCaller> caller;
 };
 
 TEST(LinuxPlatform, TelnetComPortIsWatchedByTheWait) {
   PipedTelnetPlatform piped;
-  LinuxPlatform& platform = *piped.platform;
   TelnetLine* telnetLine = piped.line;
   ASSERT_NE(telnetLine, nullptr);
   ASSERT_TRUE(piped.caller->connected());
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (telnetLine->available() == 0 && std::chrono::steady_clock::now() < deadline) platform.waitForInput(1);
+  piped.rings();
   EXPECT_EQ(telnetLine->readByte(), 'R');
 }
 
@@ -152,13 +156,10 @@ TEST(LinuxPlatform, GatheredOutputLeavesWhenTheBoardWaitsOrPauses) {
 // line holds back, a ringing caller each make it look.
 TEST(LinuxPlatform, InputMayBeWaitingWheneverAKeyCheckCouldFindSomething) {
   PipedTelnetPlatform piped;
+  ASSERT_TRUE(piped.line && piped.caller->connected() && piped.rings());
   LinuxPlatform& platform = *piped.platform;
   TelnetLine* telnetLine = piped.line;
-  ASSERT_NE(telnetLine, nullptr);
   TestCaller& caller = *piped.caller;
-  ASSERT_TRUE(caller.connected());
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (telnetLine->available() == 0 && std::chrono::steady_clock::now() < deadline) platform.waitForInput(1);
   telnetLine->discardInput();
   EXPECT_TRUE(platform.inputMayBeWaiting()) << "a ringing caller is timed";
   telnetLine->write("ATA\r");
