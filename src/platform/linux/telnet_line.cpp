@@ -18,8 +18,9 @@ namespace {
 
 // Beyond this much unsent output the board waits for the caller, as it would for a slow modem.
 constexpr std::size_t outputRoom = 64 * 1024;
-// Output gathers up to this much before it is sent: a listing goes out in a few segments, not one a line.
-constexpr std::size_t outputBatch = 8192;
+// Output gathers up to this much before it is sent: a listing goes out in a few segments, not one a
+// line. Each send costs the kernel as much again on a loopback or LAN peer as the copy itself.
+constexpr std::size_t outputBatch = 32768;
 constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
 constexpr int stalledCallerMs = 30000;
@@ -284,7 +285,8 @@ void TelnetLine::letGo(UniqueFd fd, std::string pending) {
 }
 
 void TelnetLine::apply(HayesModem::Effects& fx) {
-  changedByTheBoard();
+  // What the modem does of itself is news to a key check's glance, as an arrival is.
+  if (!fx.toBoard.empty() || fx.dropCaller || fx.refuseCaller || modem_.timed()) changedByTheBoard();
   if (channelOpen_) boardIn_.add(fx.toBoard);
   if (caller_ && !fx.toCaller.empty()) TelnetCodec::escapeOnto(callerOut_, fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
