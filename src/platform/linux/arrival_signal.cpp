@@ -54,9 +54,11 @@ bool setArrivalSignal(int fd, bool on) {
   return ::fcntl(fd, F_SETFL, on ? flags | O_ASYNC : flags & ~O_ASYNC) == 0;
 }
 
+// A descriptor watched anew is counted as an arrival, so that a key check's glance looks at it too.
 void ArrivalWatch::watch(int fd) {
   if (!setArrivalSignal(fd, true)) everyTime_ = true;
   lookedOnce_ = false;
+  arrivals.fetch_add(1, std::memory_order_relaxed);
 }
 
 unsigned long ArrivalWatch::count() { return arrivals.load(std::memory_order_relaxed); }
