@@ -340,6 +340,12 @@ class Soak:
         line.mark -= len(SECTION_PROMPT)
         self.leave_section(line)
 
+    def transfer_cut(self, size):
+        """Where a caller drops the line in the middle of a transfer of size bytes, if she does."""
+        if size > 20000 and self.rng.random() < self.args.drop_chance / 2:
+            return self.rng.randint(1000, size // 2)
+        return None
+
     def upload(self, line, user):
         self.uploads += 1
         name = "SK%06d.BIN" % self.uploads
@@ -354,9 +360,7 @@ class Soak:
         line.answer("File Name  : ", name + "\r")
         line.answer("Description: ", "Soak upload of %d bytes\r" % size)
         line.wait_for("Enter Send mode now. Ctrl X will Abort.")
-        cut = None
-        if size > 20000 and self.rng.random() < self.args.drop_chance / 2:
-            cut = self.rng.randint(1000, size // 2)
+        cut = self.transfer_cut(size)
         self.arm_kill()
         with tempfile.TemporaryDirectory(dir=self.work) as scratch:
             os.link(local, os.path.join(scratch, "upload.bin"))
@@ -394,9 +398,7 @@ class Soak:
         line.answer("", "%d\r" % number)
         line.answer("DL Command: ", "D")
         line.wait_for("Enter Receive mode now. Ctrl X twice will Abort.")
-        cut = None
-        if size > 20000 and self.rng.random() < self.args.drop_chance / 2:
-            cut = self.rng.randint(1000, size // 2)
+        cut = self.transfer_cut(size)
         self.arm_kill()
         with tempfile.TemporaryDirectory(dir=self.work) as scratch:
             status = transfer(line, ["rz", "-b", "-q"], scratch, cut_after=cut)
