@@ -1,5 +1,7 @@
 #include "terminal/supplied_text.h"
 
+#include <algorithm>
+
 namespace orva {
 
 namespace {
@@ -82,6 +84,13 @@ std::string typedLine(std::string_view line) {
     if (!isControl(static_cast<unsigned char>(c))) shown += c;
   }
   return shown;
+}
+
+void keepAsTyped(std::vector<std::string>& lines) {
+  for (std::string& line : lines) {
+    if (std::any_of(line.begin(), line.end(), [](char c) { return isControl(static_cast<unsigned char>(c)); }))
+      line = typedLine(line);
+  }
 }
 
 }  // namespace orva

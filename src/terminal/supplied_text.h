@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orva {
 
@@ -15,5 +16,8 @@ std::string suppliedArtLine(std::string_view line);
 
 // A line as typing lets text in: without a single control character.
 std::string typedLine(std::string_view line);
+// The lines of a stored text that callers type (a message, a letter), read back as typing let them in,
+// whatever else may have written the file.
+void keepAsTyped(std::vector<std::string>& lines);
 
 }  // namespace orva
