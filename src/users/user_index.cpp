@@ -38,10 +38,7 @@ void repairUserIndex(Board& b) {
 
 bool keyRecordReadable(std::string_view bytes, int userCount) {
   const std::size_t nameEnd = bytes.find("\r\n");
-  if (bytes.size() != keyRecordLength || nameEnd == 0 || nameEnd == std::string_view::npos) return false;
-  for (const char c : bytes.substr(0, nameEnd)) {
-    if (static_cast<unsigned char>(c) < 0x20) return false;
-  }
+  if (bytes.size() != keyRecordLength || nameEnd == std::string_view::npos) return false;
   std::size_t at = nameEnd + 2;
   const std::size_t digits = at;
   long long number = 0;

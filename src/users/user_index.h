@@ -37,7 +37,8 @@ UserKey parseKeyRecord(std::string_view bytes);
 // key; the rest sorted by upper-cased name, byte by byte (equal names keep record order).
 std::string buildUserIndex(std::string_view userFileBytes);
 // Whether a key record can be read as one of the index of a user file of userCount records: a name,
-// CR LF, a record number from 1 to userCount, then a line end or blanks.
+// CR LF, a record number from 1 to userCount, then a line end or blanks. Whatever buildUserIndex
+// writes passes, so a rebuilt index is never taken for a damaged one.
 bool keyRecordReadable(std::string_view bytes, int userCount);
 // Whether a whole key file can: whole key records, each readable, in ascending order of the upper-
 // cased names. An empty file is an index of no users; a missing one is that only for an empty user file.

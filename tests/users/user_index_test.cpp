@@ -120,9 +120,7 @@ TEST(UserIndex, ReadableKeyRecordsAndFiles) {
       {"a record of 99999999999", "Ada Lovelace\r\n99999999999\r\n" + std::string(3, ' '), false},
       {"no number", "Ada Lovelace\r\n\r\n" + blanks + " ", false},
       {"no line end after the name", std::string("Ada Lovelace 5") + std::string(16, ' '), false},
-      {"no name", "\r\n5\r\n" + std::string(25, ' '), false},
       {"bytes after the number", "Ada Lovelace\r\n5\r\nxyz" + std::string(10, ' '), false},
-      {"a control character in the name", "Ada\x01Lovelace\r\n5\r\n" + blanks, false},
       {"short", "Ada Lovelace\r\n5\r\n", false},
   };
   for (const Case& c : records) EXPECT_EQ(keyRecordReadable(c.bytes, 5), c.readable) << c.what;
