@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orva {
 namespace {
@@ -38,6 +40,33 @@ TEST(SuppliedText, ArtKeepsColoursAndCursorMovesOnly) {
       {"control characters", std::string("a\x00\x05\x07\x08\x0c\x0e\x0f\x7f" "b", 11), "ab"},
   };
   for (const Case& c : cases) EXPECT_EQ(suppliedArtLine(c.line), c.shown) << c.what;
+}
+
+// Whatever the bytes, what is left holds no control character but the tab, every escape opens a
+// colour or cursor sequence that ends within the line, and a second pass changes nothing.
+TEST(SuppliedText, NothingButArtSequencesSurviveAnyBytes) {
+  const std::string alphabet = std::string("\x1b\x1b\x1b[[[]]P_^X\\;;0123456789?>mAHJnctpqr\x07\x18\x05\x0d\x00\x7f\x9b\xdb B", 47);
+  std::uint32_t state = 1987;
+  for (int round = 0; round < 5000; ++round) {
+    std::string line;
+    const int length = static_cast<int>(state % 40);
+    for (int i = 0; i < length; ++i) {
+      state = state * 1103515245u + 12345u;
+      line += alphabet[(state >> 16) % alphabet.size()];
+    }
+    const std::string shown = suppliedArtLine(line);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto c = static_cast<unsigned char>(shown[i]);
+      ASSERT_TRUE(c >= 0x20 || c == '\t' || c == 0x1b) << "a control character from " << ::testing::PrintToString(line);
+      if (c != 0x1b) continue;
+      std::size_t end = i + 2;
+      while (end < shown.size() && ((shown[end] >= '0' && shown[end] <= '9') || shown[end] == ';')) ++end;
+      ASSERT_TRUE(i + 1 < shown.size() && shown[i + 1] == '[' && end < shown.size() &&
+                  std::string_view("mABCDEFGHfJKsu").find(shown[end]) != std::string_view::npos)
+          << "an escape that is no art sequence from " << ::testing::PrintToString(line);
+    }
+    ASSERT_EQ(suppliedArtLine(shown), shown) << ::testing::PrintToString(line);
+  }
 }
 
 TEST(SuppliedText, TypedLinesHaveNoControlCharacters) {
