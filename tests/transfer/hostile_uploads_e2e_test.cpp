@@ -65,17 +65,6 @@ std::string leftBehind(const fs::path& home) {
   return left;
 }
 
-// Dials until the board asks its first question: the caller who got it.
-std::unique_ptr<Caller> answeredCaller(int port) {
-  const auto deadline = WallClock::now() + std::chrono::seconds(60);
-  while (WallClock::now() < deadline) {
-    auto caller = std::make_unique<Caller>(port);
-    if (!caller->connected()) break;
-    if (caller->waitFor(ansiQuestion)) return caller;
-  }
-  return nullptr;
-}
-
 // The board's peak resident memory so far, in KB.
 long peakMemoryKb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
