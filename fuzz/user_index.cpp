@@ -1,7 +1,7 @@
 // USERFILE.KEY, both as the board builds it from USERFILE.DAT and as it may find it on disk.
 //   The first byte chooses: even, the rest is a user file whose every indexed name must be found again
 //   through the index built from it; odd, the rest is a key file searched for a name taken from its
-//   own front (the second byte gives the name's length).
+//   own front (the second byte gives the name's length), and checked as the start checks it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +28,8 @@ int search(std::string_view keys, const std::string& upperName) {
 void everyNameFound(std::string_view userFile) {
   const std::string keys = orva::buildUserIndex(userFile);
   orva::fuzz::require(keys.size() % keyRecordLength == 0, "the key file holds whole key records");
+  const int users = static_cast<int>(userFile.size() / orva::userRecordLength);
+  orva::fuzz::require(orva::userIndexReadable(keys, users), "a rebuilt index is never taken for a damaged one");
   const int count = static_cast<int>(keys.size() / keyRecordLength);
   for (int k = 1; k <= count; ++k) {
     const orva::UserKey key = orva::parseKeyRecord(keyAt(keys, k));
@@ -56,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view keys = in.rest();
   const std::string name = orva::upperCased(std::string(keys.substr(0, nameLength)));
   static_cast<void>(search(keys, name));
+  static_cast<void>(orva::userIndexReadable(keys, static_cast<int>(nameLength) * 4));
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
+#include "terminal/supplied_text.h"
 #include "terminal/text_display.h"
 #include "users/hang_up.h"
 
@@ -23,6 +24,7 @@ std::optional<std::vector<std::string>> messageLines(Board& b, const std::string
   guarded(b, [&] {
     try {
       lines = b.files().readLines(path);
+      keepAsTyped(*lines);
     } catch (const DosError&) {
       lines.reset();
       if (!b.files().exists(path)) return;

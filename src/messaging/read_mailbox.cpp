@@ -11,6 +11,7 @@
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
+#include "terminal/supplied_text.h"
 #include "terminal/text_display.h"
 
 namespace orva {
@@ -125,6 +126,7 @@ void readMailbox(Board& b) {
       guarded(b, [&] {
         exists = b.files().exists(letter.path);
         if (exists) lines = b.files().readLines(letter.path);
+        keepAsTyped(lines);
       });
     }
     if (!exists) {

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -384,6 +385,34 @@ void Files::rename(const std::string& fromDosPath, const std::string& toDosPath)
 void Files::makeDirectory(const std::string& dosPath) {
   std::string path = hostPath(dosPath);
   if (::mkdir(path.c_str(), 0777) != 0) fail(errno, path);
+}
+
+std::string Files::makeScratchDirectory(const std::string& prefix) {
+  std::string path = hostPath(prefix) + "XXXXXX";
+  if (::mkdtemp(path.data()) == nullptr) fail(errno, path);
+  return prefix + path.substr(path.size() - 6);
+}
+
+void Files::removeTree(const std::string& dosPath) {
+  const std::string path = hostPath(dosPath);
+  std::error_code error;
+  std::filesystem::remove_all(path, error);
+  if (error) fail(error.value(), path);
+}
+
+std::optional<std::string> Files::readRegularFile(const std::string& dosPath, std::size_t limit) const {
+  const std::string path = hostPath(dosPath);
+  // Without blocking: a pipe would otherwise hold the open until something writes to it.
+  const int raw = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (raw < 0) {
+    if (errno == ENOENT || errno == ELOOP || errno == ENXIO || errno == EISDIR) return std::nullopt;
+    fail(errno, path);
+  }
+  const Fd fd(raw);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) fail(errno, path);
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return std::nullopt;
+  return readFully(fd.get(), 0, readableLength(fd.get(), 0, limit, path), path);
 }
 
 std::vector<std::string> Files::list(const std::string& dosDirectory) const {

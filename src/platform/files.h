@@ -33,8 +33,17 @@ class Files {
   // Never over an existing file (58); a file moved to another file system is copied, then removed.
   void rename(const std::string& fromDosPath, const std::string& toDosPath);
   void makeDirectory(const std::string& dosPath);
+  // A new directory in the current one, named prefix and six random characters: its DOS path.
+  std::string makeScratchDirectory(const std::string& prefix);
+  // The directory and everything in it; a link inside is removed, never followed. Nothing when missing.
+  void removeTree(const std::string& dosPath);
   std::vector<std::string> list(const std::string& dosDirectory) const;  // names, sorted
   std::int64_t freeSpace() const;
+
+  // At most limit bytes from the start of a regular file of its own. Nothing when the path is missing,
+  // is a symbolic link (the link itself, not what it names, is looked at), names a directory, a
+  // device or a pipe, or a file another name links to: for files someone else may have put there.
+  std::optional<std::string> readRegularFile(const std::string& dosPath, std::size_t limit) const;
 
   // Text lines of a file, CR LF or LF ended (the line ends dropped); 53 when missing.
   std::vector<std::string> readLines(const std::string& dosPath) const;

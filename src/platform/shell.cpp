@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +26,14 @@ bool isNameCharacter(char c) {
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void execInChild(const char* workingDirectory, const char* command, const char* path, int inputFd,
-                              int outputFd, bool ownGroup) {
+                              int outputFd, bool ownGroup, long largestFile) {
   if (ownGroup) ::setpgid(0, 0);
+  if (largestFile > 0) {
+    // A write past the limit ends the program (SIGXFSZ), without a core file to write in its turn.
+    const rlimit files{static_cast<rlim_t>(largestFile), static_cast<rlim_t>(largestFile)};
+    const rlimit noCore{0, 0};
+    if (::setrlimit(RLIMIT_FSIZE, &files) != 0 || ::setrlimit(RLIMIT_CORE, &noCore) != 0) ::_exit(127);
+  }
   // A board started without standard input has its line or a socket pair at descriptor 0 or 1, opened
   // close-on-exec. Placing input must not overwrite output, and a descriptor already in its place
   // must lose close-on-exec (dup2 onto itself leaves it set).
@@ -127,14 +134,15 @@ int Shell::run(const std::string& dosCommand, const std::string& workingDirector
 }
 
 pid_t Shell::start(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd,
-                  bool ownGroup) {
+                  bool ownGroup, long largestFile) {
   std::string shims = shimDirectory();
   std::string command = matchShimName(translate(dosCommand), shims);
   const char* inherited = std::getenv("PATH");
   std::string path = shims + ":" + (inherited ? inherited : "/usr/bin:/bin");
   if (screen_) screen_->programStarting();
   pid_t pid = ::fork();
-  if (pid == 0) execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd, ownGroup);
+  if (pid == 0)
+    execInChild(workingDirectory.c_str(), command.c_str(), path.c_str(), inputFd, outputFd, ownGroup, largestFile);
   if (pid < 0) {
     int err = errno;
     if (screen_) screen_->programEnded();
@@ -155,7 +163,14 @@ void Shell::startedProgramEnded() {
 }
 
 int Shell::runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd) {
-  pid_t pid = start(dosCommand, workingDirectory, inputFd, outputFd, false);
+  return waitFor(start(dosCommand, workingDirectory, inputFd, outputFd, false));
+}
+
+int Shell::runWithFilesUpTo(const std::string& dosCommand, const std::string& workingDirectory, long largestFile) {
+  return waitFor(start(dosCommand, workingDirectory, STDIN_FILENO, STDOUT_FILENO, false, largestFile));
+}
+
+int Shell::waitFor(pid_t pid) {
   int status = 0;
   int err = 0;
   while (::waitpid(pid, &status, 0) < 0) {

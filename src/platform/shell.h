@@ -20,6 +20,9 @@ class Shell {
  public:
   // Returns the exit status. Standard input and output are the process's own.
   int run(const std::string& dosCommand, const std::string& workingDirectory);
+  // As run, for a program whose output files come from someone else's data (an archive's member):
+  // none of them grows past largestFile bytes, the program being stopped at the first write beyond.
+  int runWithFilesUpTo(const std::string& dosCommand, const std::string& workingDirectory, long largestFile);
   // As run, with the given descriptors as standard input and output (the caller's line).
   int runWith(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd);
   // As runWith, without waiting: the program leads a process group of its own, so that a hang-up
@@ -39,7 +42,8 @@ class Shell {
 
  private:
   pid_t start(const std::string& dosCommand, const std::string& workingDirectory, int inputFd, int outputFd,
-              bool ownGroup);
+              bool ownGroup, long largestFile = 0);
+  int waitFor(pid_t pid);
 
   ProgramScreen* screen_ = nullptr;
 };

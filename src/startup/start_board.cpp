@@ -54,11 +54,12 @@ namespace {
 
 void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + csi + "2J"); }
 
-// A user name added or changed during the last call is found by name only once the index is rebuilt.
-// The rebuild runs in-process, so the board simply goes on (in local mode when the command line says so).
+// A user name added or changed during the last call is found by name only once the index is rebuilt;
+// so is every name once the index is damaged. The rebuild runs in-process, so the board simply goes
+// on (in local mode when the command line says so).
 void sortHandOver(Board& b) {
   b.lastError = 0;
-  if (b.files().exists(sortRequestFlag)) guarded(b, [&] { rebuildUserIndex(b.files()); });
+  guarded(b, [&] { sortUserFileAtStart(b); });
 }
 
 // What every pass starts from before the configuration is read.

@@ -1,7 +1,6 @@
 #include "sysop/transfer_editor.h"
 
 #include "board/board.h"
-#include "board/letter_case.h"
 #include "terminal/output.h"
 #include "transfer/transfer_file.h"
 #include "transfer/upload.h"
@@ -24,7 +23,7 @@ std::optional<TransferRecord> storedCurrentRecord(Board& b, const TransferEditor
 }
 
 std::optional<std::string> recordFilePath(const Board& b, int section, const std::string& fileName) {
-  if (!isShortFileName(fileName) || upperCased(fileName) == catalogueFileName) return std::nullopt;
+  if (!isShortFileName(fileName) || isSectionOwnName(fileName)) return std::nullopt;
   return sectionFilePath(b, section, fileName);
 }
 

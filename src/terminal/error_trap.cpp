@@ -24,26 +24,42 @@ void tellOfError(Board& b, const std::string& text) {
   }
 }
 
+// A log that cannot be written must not stop the restart or the repair it tells of.
+void appendToErrorLog(Board& b, const std::string& line) {
+  try {
+    b.files().append("ERROR.LOG", line);
+  } catch (const DosError&) {
+  }
+}
+
 [[noreturn]] void fatalError(Board& b, int number) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
   tellOfError(b, std::string(lineEnd) + text);
   b.clock().sleep(5);
-  const std::string line =
-      errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
-  try {
-    b.files().append("ERROR.LOG", line);
-  } catch (const DosError&) {
-    // A log that cannot be written must not stop the restart that recovers the board.
-  }
+  appendToErrorLog(b, errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
   restartBoard(b);
+}
+
+// The end of every ERROR.LOG line; "ORVA" stands for no user.
+std::string whenAndWho(const std::string& time, const std::string& date, const std::string& userName) {
+  return "at " + time + " on " + date + " - " + (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
 }
 
 }  // namespace
 
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
-  return "Error -" + numberItem(number) + "at " + time + " on " + date + " - " +
-         (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+  return "Error -" + numberItem(number) + whenAndWho(time, date, userName);
+}
+
+std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,
+                          const std::string& userName) {
+  return repair + " " + whenAndWho(time, date, userName);
+}
+
+void logRepair(Board& b, const std::string& repair) {
+  printLocal(b, repair + "." + lineEnd);
+  appendToErrorLog(b, repairLogLine(repair, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
 }
 
 void errorTrap(Board& b, int number) {

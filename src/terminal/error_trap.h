@@ -31,4 +31,12 @@ class MainMenuScope {
 // ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
 
+// ERROR.LOG's line for a damaged file the board put right by itself: what was done, then time, date
+// and user as in the line of an error, so that the sysop learns of it where errors are told.
+std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,
+                          const std::string& userName);
+// The repair's line appended to ERROR.LOG (a log that cannot be written keeps the repair done) and
+// the repair on the local screen.
+void logRepair(Board& b, const std::string& repair);
+
 }  // namespace orva

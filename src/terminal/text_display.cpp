@@ -14,8 +14,40 @@
 #include "terminal/input.h"
 #include "terminal/line_control.h"
 #include "terminal/output.h"
+#include "terminal/supplied_text.h"
 
 namespace orva {
+
+namespace {
+
+// About a screen: the most that goes out between two looks at the abort keys within one line.
+constexpr std::size_t linePiece = 2048;
+
+// Where a piece of the line that could end at `end` does end: before an escape sequence still open
+// there, which a stop after the piece would leave to swallow the "[ABORTED]" that follows.
+std::size_t pieceEnd(std::string_view line, std::size_t end) {
+  const std::size_t escape = line.rfind('\x1b', end - 1);
+  if (escape == std::string_view::npos || escape == 0) return end;
+  const bool introduced = escape + 1 < end && std::string_view("[]PX^_").find(line[escape + 1]) != std::string_view::npos;
+  for (std::size_t i = introduced ? escape + 2 : escape + 1; i < end; ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c >= 0x40 && c <= 0x7E) return end;
+  }
+  return escape;
+}
+
+// A caller who hung up is gone from the middle of a line as from its end.
+void keepToTheCall(Board& b) {
+  if (b.out.localOnly) return;
+  waitLineStatus(b);
+  checkCarrier(b);
+  if (!b.in.carrierUp) throw HangUp{};
+}
+
+// Whether the caller asked to stop (or to skip to the next message) while a long line was going out.
+bool stopped(const DisplayState& d) { return d.outputAborted || d.nextMessageTaken; }
+
+}  // namespace
 
 const char* autoPauseText(int autoPause) {
   return autoPause == 1 ? "Auto pause on." : "Auto Pause off.";
@@ -63,15 +95,35 @@ void showTextFile(Board& b) {
   }
 }
 
+void showSuppliedText(Board& b, std::string_view text) {
+  DisplayState& d = b.display;
+  d.pageLineCount = 1;
+  d.outputAborted = false;
+  printLine(b, colour(b, Colour::brightCyan));
+  std::string_view rest = text.substr(0, text.find('\x1a'));
+  while (!rest.empty() && !d.outputAborted) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    printPagedLine(b, suppliedArtLine(line));
+    if (!d.outputAborted) pagePause(b);
+  }
+}
+
 void printPagedLine(Board& b, std::string_view line) {
   checkAbortKeys(b);
-  if (b.display.outputAborted || b.display.nextMessageTaken) return;
-  printLine(b, line);
-  if (!b.out.localOnly) {
-    waitLineStatus(b);
-    checkCarrier(b);
-    if (!b.in.carrierUp) throw HangUp{};
+  if (stopped(b.display)) return;
+  while (line.size() > linePiece) {
+    const std::size_t end = pieceEnd(line, linePiece);
+    printText(b, line.substr(0, end));
+    line.remove_prefix(end);
+    keepToTheCall(b);
+    checkAbortKeys(b);
+    if (stopped(b.display)) return;
   }
+  printLine(b, line);
+  keepToTheCall(b);
   checkAbortKeys(b);
 }
 

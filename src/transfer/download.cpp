@@ -6,11 +6,11 @@
 #include "board/board.h"
 #include "board/numeric_value.h"
 #include "terminal/call_clock.h"
-#include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 #include "transfer/batch_queue.h"
+#include "transfer/file_id.h"
 #include "transfer/sections.h"
 #include "transfer/send_files.h"
 #include "transfer/transfer_figures.h"
@@ -19,8 +19,6 @@
 
 namespace orva {
 namespace {
-
-constexpr const char* fileIdName = "FILE_ID.DIZ";
 
 const Protocol& currentProtocol(const Board& b) { return protocols[static_cast<std::size_t>(b.currentProtocol)]; }
 
@@ -62,16 +60,6 @@ void showFilePage(Board& b, int number, const TransferRecord& r) {
   printLine(b, "Protocol   : " + std::string(currentProtocol(b).name));
 }
 
-void showFileId(Board& b, const std::string& directory, const std::string& fileName) {
-  printLocal(b, std::string(csi) + "s");
-  guarded(b, [&] { b.os.shell().run(fileIdCommand(directory, fileName), b.files().currentDirectory()); });
-  printLocal(b, std::string(csi) + "u");
-  if (b.files().exists(fileIdName)) {
-    showTextFile(b, fileIdName);
-    guarded(b, [&] { b.files().remove(fileIdName); });
-  }
-}
-
 // An estimate the 16-bit count cannot hold is never enough time, local session or not.
 bool enoughTime(Board& b, long long seconds) {
   if (seconds <= longestEstimate && b.out.localOnly) return true;
@@ -86,11 +74,6 @@ bool enoughTime(Board& b, long long seconds) {
 }
 
 }  // namespace
-
-std::string fileIdCommand(const std::string& directory, const std::string& fileName) {
-  const bool arj = fileName.size() >= 3 && fileName.compare(fileName.size() - 3, 3, "ARJ") == 0;
-  return std::string(arj ? "ARJ x " : "PKUNZIP ") + directory + "\\" + fileName + " " + fileIdName + " > NUL";
-}
 
 void chooseProtocol(Board& b) {
   for (;;) {

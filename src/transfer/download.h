@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace orva {
 struct Board;
@@ -11,9 +10,5 @@ void chooseProtocol(Board& b);
 void downloadFile(Board& b);
 // "B": the batch queue shown, then sent in one run of the driver.
 void batchDownload(Board& b);
-
-// The DOS command that takes FILE_ID.DIZ out of a catalogued archive: "ARJ x " for an .ARJ file
-// name, "PKUNZIP " for every other.
-std::string fileIdCommand(const std::string& directory, const std::string& fileName);
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "board/letter_case.h"
 #include "terminal/error_trap.h"
 
 namespace orva {
@@ -31,6 +32,8 @@ bool storeRecord(Board& b, int section, int n, const std::string& bytes) {
 }  // namespace
 
 std::string transferFilePath(const Board& b, int section) { return sectionFilePath(b, section, catalogueFileName); }
+
+bool isSectionOwnName(const std::string& fileName) { return upperCased(fileName) == catalogueFileName; }
 
 std::string sectionFilePath(const Board& b, int section, const std::string& fileName) {
   return b.config.transferSections[static_cast<std::size_t>(section)].directory + "\\" + fileName;

@@ -13,6 +13,9 @@ struct Board;
 
 inline constexpr const char* catalogueFileName = "XFERFILE.DAT";
 std::string transferFilePath(const Board& b, int section);   // directory + "\XFERFILE.DAT"
+// A name the board keeps in every section directory for itself (the catalogue's), whatever its case:
+// never the name of a file a caller sends or a record names.
+bool isSectionOwnName(const std::string& fileName);
 // A file of the section: directory + "\" + the name.
 std::string sectionFilePath(const Board& b, int section, const std::string& fileName);
 // Whole records: the file length divided by 128, rounded down.

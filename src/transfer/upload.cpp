@@ -148,8 +148,10 @@ void uploadFile(Board& b) {
   }
   const int section = t.currentSection;
   const std::string target = sectionFilePath(b, section, record.fileName);
-  bool exists = false;
-  if (!guarded(b, [&] { exists = b.files().exists(target); })) return;
+  // The catalogue's name is taken even where the section has no catalogue yet: an upload under it
+  // would become the catalogue, its records the uploader's.
+  bool exists = isSectionOwnName(record.fileName);
+  if (!exists && !guarded(b, [&] { exists = b.files().exists(target); })) return;
   if (exists) {
     printLine(b, colour(b, Colour::brightMagenta) + std::string(lineEnd) + "File already exists.");
     beep(b);

@@ -8,6 +8,7 @@
 #include "board/letter_case.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
+#include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "users/user_record.h"
 
@@ -16,8 +17,51 @@ namespace {
 
 constexpr const char* keyFile = "USERFILE.KEY";
 constexpr const char* userFile = "USERFILE.DAT";
+constexpr const char* repairDone = "USERFILE.KEY could not be read: rebuilt from USERFILE.DAT";
+// More digits than any record number of a user file that fits a disk.
+constexpr std::size_t longestNumber = 9;
+
+// Thrown by the search's reader at a key record it cannot read.
+struct UnreadableKey {};
+
+int userRecordCount(const Files& files) {
+  return files.exists(userFile) ? static_cast<int>(files.size(userFile) / static_cast<std::int64_t>(userRecordLength))
+                                : 0;
+}
+
+void repairUserIndex(Board& b) {
+  rebuildUserIndex(b.files());
+  logRepair(b, repairDone);
+}
 
 }  // namespace
+
+bool keyRecordReadable(std::string_view bytes, int userCount) {
+  const std::size_t nameEnd = bytes.find("\r\n");
+  if (bytes.size() != keyRecordLength || nameEnd == std::string_view::npos) return false;
+  std::size_t at = nameEnd + 2;
+  const std::size_t digits = at;
+  long long number = 0;
+  while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at])) && at - digits < longestNumber) {
+    number = number * 10 + (bytes[at++] - '0');
+  }
+  if (at == digits || number < 1 || number > userCount) return false;
+  if (bytes.substr(at, 2) == "\r\n") at += 2;
+  return bytes.find_first_not_of(' ', at) == std::string_view::npos;
+}
+
+bool userIndexReadable(std::string_view keyBytes, int userCount) {
+  if (keyBytes.size() % keyRecordLength != 0) return false;
+  std::string previous;
+  for (std::size_t at = 0; at < keyBytes.size(); at += keyRecordLength) {
+    const std::string_view record = keyBytes.substr(at, keyRecordLength);
+    if (!keyRecordReadable(record, userCount)) return false;
+    std::string name = upperCased(std::string(record.substr(0, record.find("\r\n"))));
+    if (name < previous) return false;
+    previous = std::move(name);
+  }
+  return true;
+}
 
 std::optional<std::string> formatKeyRecord(const UserKey& key) {
   std::string bytes = key.name + "\r\n" + std::to_string(key.recordNumber) + "\r\n";
@@ -79,18 +123,46 @@ int searchUserIndex(int keyCount, const std::function<std::string(int)>& readKey
 
 int findUserByName(Board& b, const std::string& name) {
   Files& files = b.files();
-  try {
-    // A random file that does not exist opens as an empty one: no find.
-    if (!files.exists(keyFile)) return 0;
-    int keyCount = static_cast<int>(files.size(keyFile) / static_cast<std::int64_t>(keyRecordLength));
-    return searchUserIndex(
-        keyCount,
-        [&](int k) { return files.readAt(keyFile, static_cast<std::int64_t>(k - 1) * keyRecordLength, keyRecordLength); },
-        upperCased(name));
-  } catch (const DosError& e) {
-    printLocal(b, numberText(e.number) + lineEnd);
-    return 0;
+  for (bool repaired = false;; repaired = true) {
+    try {
+      // A random file that does not exist opens as an empty one: no find.
+      if (!files.exists(keyFile)) return 0;
+      const int keyCount = static_cast<int>(files.size(keyFile) / static_cast<std::int64_t>(keyRecordLength));
+      const int userCount = userRecordCount(files);
+      const auto readKey = [&](int k) {
+        std::string bytes = files.readAt(keyFile, static_cast<std::int64_t>(k - 1) * keyRecordLength, keyRecordLength);
+        if (!keyRecordReadable(bytes, userCount)) throw UnreadableKey{};
+        return bytes;
+      };
+      return searchUserIndex(keyCount, readKey, upperCased(name));
+    } catch (const DosError& e) {
+      printLocal(b, numberText(e.number) + lineEnd);
+      return 0;
+    } catch (const UnreadableKey&) {
+      // Rebuilt once: the new index is readable by its making, so a second miss is no damage to mend.
+      if (repaired) return 0;
+      try {
+        repairUserIndex(b);
+      } catch (const DosError& e) {
+        printLocal(b, numberText(e.number) + lineEnd);
+        return 0;
+      }
+    }
   }
+}
+
+void sortUserFileAtStart(Board& b) {
+  Files& files = b.files();
+  if (files.exists(sortRequestFlag)) {
+    rebuildUserIndex(files);
+    return;
+  }
+  const int userCount = userRecordCount(files);
+  if (!files.exists(keyFile)) {
+    if (userCount > 0) repairUserIndex(b);
+    return;
+  }
+  if (!userIndexReadable(files.readAll(keyFile), userCount)) repairUserIndex(b);
 }
 
 void rebuildUserIndex(Files& files) {

@@ -13,9 +13,15 @@ struct Board;
 inline constexpr const char* sortRequestFlag = "SORTUF.FLG";
 
 // USERFILE.KEY: 30-byte key records sorted by upper-cased name.
-int findUserByName(Board& b, const std::string& name);   // record number, or 0
-// Rebuilds USERFILE.KEY from USERFILE.DAT (the sort step run when the sort request flag exists at start).
+// The record number, or 0. A probed key record that cannot be read has the index rebuilt (and the
+// repair logged) before the search is made again in the new one.
+int findUserByName(Board& b, const std::string& name);
+// Rebuilds USERFILE.KEY from USERFILE.DAT and takes away the sort request flag.
 void rebuildUserIndex(Files& files);
+// The sort step at start: the rebuild the sort request flag asks for, or the one a USERFILE.KEY that
+// cannot be read needs, which is logged; an index whose lag behind the user file the flag alone
+// explains is left as it is.
+void sortUserFileAtStart(Board& b);
 
 inline constexpr std::size_t keyRecordLength = 30;
 
@@ -30,6 +36,13 @@ UserKey parseKeyRecord(std::string_view bytes);
 // The key file's bytes for a whole user file: deleted records and names too long for a key record get no
 // key; the rest sorted by upper-cased name, byte by byte (equal names keep record order).
 std::string buildUserIndex(std::string_view userFileBytes);
+// Whether a key record can be read as one of the index of a user file of userCount records: a name,
+// CR LF, a record number from 1 to userCount, then a line end or blanks. Whatever buildUserIndex
+// writes passes, so a rebuilt index is never taken for a damaged one.
+bool keyRecordReadable(std::string_view bytes, int userCount);
+// Whether a whole key file can: whole key records, each readable, in ascending order of the upper-
+// cased names. An empty file is an index of no users; a missing one is that only for an empty user file.
+bool userIndexReadable(std::string_view keyBytes, int userCount);
 // The binary search over keyCount key records (readKey(k) gives record k, 1-based). The first probed key
 // whose upper-cased name begins with upperCaseName wins. Returns its record number, or 0.
 int searchUserIndex(int keyCount, const std::function<std::string(int)>& readKey,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/dos_error.h"
 #include "platform/sim/temp_directory.h"
@@ -303,6 +304,45 @@ TEST_F(FilesTest, OwnCurrentDirectory) {
   EXPECT_EQ(files.currentDirectory(), root() + "/MSGS/MBA");
   EXPECT_EQ(files.readAll("MSG00012"), "message");
   EXPECT_EQ(files.readAll("..\\..\\MM.ANS"), "menu");
+}
+
+// A file someone else put there is read only when it is a regular file of its own, and only so far;
+// a link, a pipe, a device, a directory or a second name of another file gives nothing.
+TEST_F(FilesTest, ReadRegularFileTakesOnlyAPlainFileAndOnlySoMuch) {
+  Files files(root());
+  write("PLAIN", "0123456789");
+  fs::create_symlink(root_ / "MM.ANS", root_ / "LINK");
+  fs::create_symlink("/dev/zero", root_ / "ZEROS");
+  ASSERT_EQ(::mkfifo((root_ / "PIPE").c_str(), 0600), 0);
+  fs::create_hard_link(root_ / "MM.ANS", root_ / "SECOND");
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::optional<std::string> bytes;
+  };
+  for (const Case& c : {Case{"PLAIN", 100, "0123456789"}, Case{"plain", 4, "0123"}, Case{"PLAIN", 0, ""},
+                        Case{"LINK", 100, std::nullopt}, Case{"ZEROS", 100, std::nullopt},
+                        Case{"PIPE", 100, std::nullopt}, Case{"SECOND", 100, std::nullopt},
+                        Case{"MSGS", 100, std::nullopt}, Case{"MISSING", 100, std::nullopt}}) {
+    EXPECT_EQ(files.readRegularFile(c.name, c.limit), c.bytes) << c.name;
+  }
+}
+
+TEST_F(FilesTest, ScratchDirectoriesAndTheirRemoval) {
+  Files files(root());
+  const std::string one = files.makeScratchDirectory(".scratch-");
+  const std::string two = files.makeScratchDirectory(".scratch-");
+  EXPECT_NE(one, two);
+  EXPECT_EQ(one.substr(0, 9), ".scratch-");
+  ASSERT_TRUE(files.isDirectory(one));
+  files.writeAll(one + "\\KEEP.TXT", "x");
+  files.makeDirectory(one + "\\SUB");
+  fs::create_symlink(root_ / "MSGS", root_ / one / "SUB" / "OUT");
+  files.removeTree(one);
+  EXPECT_FALSE(files.exists(one));
+  EXPECT_EQ(read("MSGS/MBA/MSG00012"), "message") << "a link inside was followed";
+  files.removeTree(one);   // gone already: nothing to do
+  EXPECT_TRUE(files.isDirectory(two));
 }
 
 }  // namespace

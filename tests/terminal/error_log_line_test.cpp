@@ -19,5 +19,12 @@ TEST(ErrorLogLine, NumberWithBlanksTimeDateAndNameOrOrva) {
   for (const auto& c : cases) EXPECT_EQ(errorLogLine(c.number, "21:15:03", "04-02-1994", c.user), c.line);
 }
 
+TEST(ErrorLogLine, ARepairInTheSameForm) {
+  EXPECT_EQ(repairLogLine("USERFILE.KEY rebuilt from USERFILE.DAT", "21:15:03", "04-02-1994", ""),
+            "USERFILE.KEY rebuilt from USERFILE.DAT at 21:15:03 on 04-02-1994 - ORVA\r\n");
+  EXPECT_EQ(repairLogLine("X repaired", "00:00:01", "12-31-2026", "Ada Lovelace"),
+            "X repaired at 00:00:01 on 12-31-2026 - Ada Lovelace\r\n");
+}
+
 }  // namespace
 }  // namespace orva

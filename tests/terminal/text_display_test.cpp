@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "board/board_exits.h"
 #include "terminal/input.h"
@@ -255,6 +256,59 @@ TEST_F(TextDisplayTest, CallerCanForceTheMorePrompt) {
   pagePause(b);
   EXPECT_EQ(callerText(), "More\b\b\b\b");
   EXPECT_EQ(b.display.pageLineCount, 1);
+}
+
+// One endless line is stopped as a text of many lines is: the blank typed while its first part goes
+// out stops it after that part, and the rest of the line never goes out.
+TEST_F(TextDisplayTest, AnAbortStopsALongLineInTheMiddle) {
+  connectCaller();
+  const std::string line(60000, 'L');
+  b.files().writeAll("ONELINE", line + "\r\nafter\r\n");
+  sim.line().setAfterWrite([this] {
+    if (callerText().ends_with("LLLL") && callerText().find("[ABORTED]") == std::string::npos) sim.line().callerTypes(" ");
+  });
+  showTextFile(b, "ONELINE");
+  EXPECT_TRUE(b.display.outputAborted);
+  const std::string& text = callerText();
+  EXPECT_LE(count(text, "L"), 3 * 2048) << "the line ran on after the blank";
+  EXPECT_GT(count(text, "L"), 0);
+  EXPECT_NE(text.find("[ABORTED]"), std::string::npos);
+  EXPECT_EQ(text.find("after"), std::string::npos);
+}
+
+// Unaborted, the pieces of a long line make up the line exactly, and none ends inside an escape
+// sequence, which a stop there would leave open.
+TEST_F(TextDisplayTest, ALongLineGoesOutWholeInPiecesOfWholeSequences) {
+  connectCaller();
+  std::string line;
+  while (line.size() < 20000) line += "\x1b[1;3" + std::to_string(line.size() % 8) + "m##";   // 9 bytes: no piece ends between two by chance
+  b.files().writeAll("ART", line + "\r\n");
+  std::vector<std::size_t> ends;
+  sim.line().setAfterWrite([&] { ends.push_back(callerText().size()); });
+  showTextFile(b, "ART");
+  EXPECT_EQ(callerText(), "\r\n" + line + "\r\n");
+  EXPECT_GT(ends.size(), 5u);
+  for (std::size_t end : ends) {
+    const std::size_t escape = callerText().rfind('\x1b', end - 1);
+    if (escape == std::string::npos) continue;
+    EXPECT_NE(callerText().find('m', escape), std::string::npos);
+    EXPECT_LT(callerText().find('m', escape), end) << "a piece ends inside the sequence at " << escape;
+  }
+}
+
+// A caller's text (a FILE_ID.DIZ) is shown a line at a time with its terminal commands taken out,
+// paged as a file is, to its first Ctrl-Z.
+TEST_F(TextDisplayTest, SuppliedTextIsShownLikeAFileWithoutItsCommands) {
+  connectCaller();
+  showSuppliedText(b, "Cool \x1b[1;33mutil\x1b[m\r\n\x1b]0;title\x07second\nthird\x1a" "after the end\r\n");
+  EXPECT_EQ(callerText(), "\r\nCool \x1b[1;33mutil\x1b[m\r\nsecond\r\nthird\r\n");
+  writeLines("LINES", 30);
+  const std::string thirty = b.files().readAll("LINES");
+  callerTypesIn(1, " ");
+  showSuppliedText(b, thirty);
+  EXPECT_TRUE(b.display.outputAborted);
+  EXPECT_TRUE(shown("line 21"));
+  EXPECT_FALSE(shown("line 22"));
 }
 
 }  // namespace

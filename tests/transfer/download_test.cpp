@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "transfer/download_board.h"
+#include "transfer/file_id.h"
 #include "transfer/transfer_log.h"
 
 namespace orva {

@@ -145,6 +145,22 @@ TEST_F(Upload, AnExistingNameIsRefusedAndTheFileKept) {
   EXPECT_THAT(callerText(), Not(HasSubstr("Description: ")));
 }
 
+// The catalogue's name is the board's in every section, also in one that has no catalogue yet, where
+// the upload would have become it: the caller's records would be listed, and the board's appended.
+TEST(UploadName, TheCataloguesNameIsTakenEvenWithoutACatalogue) {
+  for (const char* typed : {"xferfile.dat", "XFERFILE.DAT", "XferFile.Dat"}) {
+    UploadBoard s;
+    s.board.transfer.currentSection = 4;   // Games: nothing catalogued, no XFERFILE.DAT
+    ASSERT_FALSE(s.board.files().exists("FILES\\D\\XFERFILE.DAT"));
+    s.driverWrites(success, std::string("GAME.ZIP\r\n9999\r\n01-01-99\r\nSystem Operator\r\n0\r\nForged\r\n"));
+    s.answers(typed, "Not asked for");
+    uploadFile(s.board);
+    EXPECT_EQ(s.driverRuns(), 0) << typed;
+    EXPECT_FALSE(s.board.files().exists("FILES\\D\\XFERFILE.DAT")) << typed;
+    EXPECT_THAT(s.callerText(), HasSubstr("File Name  : XFERFILE.DAT\r\n\r\nFile already exists.\r\n\x07")) << typed;
+  }
+}
+
 TEST_F(Upload, EmptyAnswersReturnWithNothingDone) {
   const struct {
     const char* what;

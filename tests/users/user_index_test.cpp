@@ -103,5 +103,42 @@ TEST(UserIndex, SearchReadsOnlyLogarithmicallyManyKeys) {
   EXPECT_EQ(searchUserIndex(index.count(), index.reader(), "USER 123456"), at - names.begin() + 1);
 }
 
+// What the start and the search take for a key file they can read, for a user file of 5 records.
+TEST(UserIndex, ReadableKeyRecordsAndFiles) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool readable;
+  };
+  const std::string blanks(13, ' ');
+  const Case records[] = {
+      {"as the sort writes it", "Ada Lovelace\r\n5\r\n" + blanks, true},
+      {"the number ended by blanks", "Ada Lovelace\r\n5" + blanks + "  ", true},
+      {"exactly 30 bytes", "Abcdefghijklmnopqrstuvwxy\r\n3\r\n", true},
+      {"record 0", "Ada Lovelace\r\n0\r\n" + blanks, false},
+      {"past the user file", "Ada Lovelace\r\n6\r\n" + blanks, false},
+      {"a record of 99999999999", "Ada Lovelace\r\n99999999999\r\n" + std::string(3, ' '), false},
+      {"no number", "Ada Lovelace\r\n\r\n" + blanks + " ", false},
+      {"no line end after the name", std::string("Ada Lovelace 5") + std::string(16, ' '), false},
+      {"bytes after the number", "Ada Lovelace\r\n5\r\nxyz" + std::string(10, ' '), false},
+      {"short", "Ada Lovelace\r\n5\r\n", false},
+  };
+  for (const Case& c : records) EXPECT_EQ(keyRecordReadable(c.bytes, 5), c.readable) << c.what;
+
+  std::string random;
+  for (int i = 0; i < 300; ++i) random += static_cast<char>(i * 89 % 251);
+  const std::string good = buildUserIndex(userFileOf({"Zed Last", "Ada Lovelace", "Mary Jones"}));
+  const Case files[] = {
+      {"an index as the sort writes it", good, true},
+      {"an empty one", "", true},
+      {"random bytes", random, false},
+      {"a torn last record", good + "Bo", false},
+      {"out of order", good.substr(30) + good.substr(0, 30), false},
+      {"one unreadable record among good ones", good.substr(0, 30) + "Bo Li\r\n99999999999\r\n" + std::string(7, ' ') +
+                                                    good.substr(30), false},
+  };
+  for (const Case& c : files) EXPECT_EQ(userIndexReadable(c.bytes, 3), c.readable) << c.what;
+}
+
 }  // namespace
 }  // namespace orva
