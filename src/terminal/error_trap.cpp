@@ -24,26 +24,36 @@ void tellOfError(Board& b, const std::string& text) {
   }
 }
 
+void appendToErrorLog(Board& b, const std::string& line) {
+  try {
+    b.files().append("ERROR.LOG", line);
+  } catch (const DosError&) {
+    // A log that cannot be written must not stop the board, nor the restart that recovers it.
+  }
+}
+
 [[noreturn]] void fatalError(Board& b, int number) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
   tellOfError(b, std::string(lineEnd) + text);
   b.clock().sleep(5);
-  const std::string line =
-      errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
-  try {
-    b.files().append("ERROR.LOG", line);
-  } catch (const DosError&) {
-    // A log that cannot be written must not stop the restart that recovers the board.
-  }
+  appendToErrorLog(b, errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
   restartBoard(b);
 }
 
 }  // namespace
 
+std::string errorLogLine(const std::string& what, const std::string& time, const std::string& date,
+                         const std::string& userName) {
+  return what + " at " + time + " on " + date + " - " + (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+}
+
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
-  return "Error -" + numberItem(number) + "at " + time + " on " + date + " - " +
-         (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+  return errorLogLine("Error -" + numberText(number), time, date, userName);
+}
+
+void noteInErrorLog(Board& b, const std::string& what) {
+  appendToErrorLog(b, errorLogLine(what, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
 }
 
 void errorTrap(Board& b, int number) {

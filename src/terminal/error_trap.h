@@ -30,5 +30,12 @@ class MainMenuScope {
 
 // ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
+// The same line for what happened instead of an error number: "INDEX.MSB rebuilt at ...".
+std::string errorLogLine(const std::string& what, const std::string& time, const std::string& date,
+                         const std::string& userName);
+
+// Appends ERROR.LOG's line for what happened now: a fatal error, or a damaged file the board mended
+// by itself, which the sysop must hear of too. A log that cannot be written does not stop the board.
+void noteInErrorLog(Board& b, const std::string& what);
 
 }  // namespace orva
