@@ -3,7 +3,6 @@
 #include "board/board.h"
 #include "board/numeric_value.h"
 #include "messaging/message_index.h"
-#include "platform/dos_error.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 
@@ -78,10 +77,7 @@ int messageNumberOfName(std::string_view name) {
 }
 
 bool writeMessageFile(Board& b, int base, int number, const MessageFile& message) {
-  if (guarded(b, [&] { b.files().writeAll(messageFilePath(base, number), formatMessageFile(message)); })) return true;
-  // The text goes to a file that was never opened.
-  errorTrap(b, dosErrors::badFileNumber);
-  return false;
+  return createWholeFile(b, messageFilePath(base, number), formatMessageFile(message));
 }
 
 void addReplyToParent(Board& b, const std::string& parentPath, int reply) {
