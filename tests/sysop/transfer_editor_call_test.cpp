@@ -13,16 +13,21 @@ using namespace testing;   // the call helpers
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// "Z" from the sysop menu: the section first, then the editor's prompt; its "X" offers the section's
-// directory to list, and "Q" goes back to the sysop menu.
-TEST(TransferEditorCall, ZOpensTheEditorAndXListsTheSectionsDirectory) {
-  SimCall call{"starter-board"};
-  sysopAtKeyboard(call);
+// "Z" from the sysop menu, section C, and ENTER at the filespec "X" offers.
+void listSectionC(SimCall& call) {
   call.when(sysopPrompt).type("Z");
   call.when("Select Transfer Section: ").type("C");
   call.when("XFILE EDITOR [Text & Documents]: ").type("X");
   call.when("Enter filespec: ").type("\r");
   call.when("XFILE EDITOR [Text & Documents]: ").type("Q");
+}
+
+// "Z" from the sysop menu: the section first, then the editor's prompt; its "X" offers the section's
+// directory to list, and "Q" goes back to the sysop menu.
+TEST(TransferEditorCall, ZOpensTheEditorAndXListsTheSectionsDirectory) {
+  SimCall call{"starter-board"};
+  sysopAtKeyboard(call);
+  listSectionC(call);
   call.when(sysopPrompt).type("Z");
   call.when("XFILE EDITOR [Text & Documents]: ").type("M");
   sysopLeaves(call);
@@ -55,11 +60,7 @@ TEST(TransferEditorCall, XOffersAnAbsoluteSectionDirectoryTheWayTheListingTakesI
     ASSERT_GT(directory.string().size(), 25u);
     setConfig(call, "Section C", "Text & Documents, " + directory.string());
     sysopAtKeyboard(call);
-    call.when(sysopPrompt).type("Z");
-    call.when("Select Transfer Section: ").type("C");
-    call.when("XFILE EDITOR [Text & Documents]: ").type("X");
-    call.when("Enter filespec: ").type("\r");
-    call.when("XFILE EDITOR [Text & Documents]: ").type("Q");
+    listSectionC(call);
     sysopLeaves(call);
     runAll(call);
     std::string offered = directory.string();

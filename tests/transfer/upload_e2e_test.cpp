@@ -20,6 +20,15 @@ namespace fs = std::filesystem;
 using namespace orva;            // the caller's end and her files
 using namespace orva::testing;   // the running board, its callers and accounts
 
+// From section A's menu to the board's driver waiting for her sz.
+::testing::AssertionResult adaOffersAnUpload(Conversation& call, const Caller& line, const std::string& description) {
+  const bool ready = call.answer("UL/DL [General Files]: ", "U") && call.answer("File Name  : ", "tools.bin\r") &&
+                     call.answer("Description: ", description + "\r") &&
+                     call.sees("Enter Send mode now. Ctrl X will Abort.");
+  if (ready) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << line.received();
+}
+
 TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
   if (std::system("command -v sz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
   std::string data;
@@ -33,10 +42,7 @@ TEST(TelnetUpload, AnUploadLandsInTheCatalogueAndBothLogs) {
   ASSERT_TRUE(line.connected());
   Conversation call(line);
   ASSERT_TRUE(adaPicksSectionA(call, line));
-  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "U")) << line.received();
-  ASSERT_TRUE(call.answer("File Name  : ", "tools.bin\r")) << line.received();
-  ASSERT_TRUE(call.answer("Description: ", "Every byte, \"sent\" by Ada\r")) << line.received();
-  ASSERT_TRUE(call.sees("Enter Send mode now. Ctrl X will Abort.")) << line.received();
+  ASSERT_TRUE(adaOffersAnUpload(call, line, "Every byte, \"sent\" by Ada"));
   // Her sz offers the file under its own name; the board keeps the name she typed.
   const int status = orva::runAtTheCallersEnd(line.fd(), "sz -b -q mine.bin", callerDir);
   EXPECT_EQ(status, 0);
@@ -73,10 +79,7 @@ TEST(TelnetUpload, ASenderWhoStopsDeadEndsAsADroppedUploadAndTheCallGoesOn) {
   ASSERT_TRUE(line.connected());
   Conversation call(line);
   ASSERT_TRUE(adaPicksSectionA(call, line));
-  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "U")) << line.received();
-  ASSERT_TRUE(call.answer("File Name  : ", "tools.bin\r")) << line.received();
-  ASSERT_TRUE(call.answer("Description: ", "Never arrives\r")) << line.received();
-  ASSERT_TRUE(call.sees("Enter Send mode now. Ctrl X will Abort.")) << line.received();
+  ASSERT_TRUE(adaOffersAnUpload(call, line, "Never arrives"));
   const auto stopped = std::chrono::steady_clock::now();
   EXPECT_EQ(orva::runAtTheCallersEnd(line.fd(), "sz -b -q mine.bin", scratch.path, 200000), -1);
   ASSERT_TRUE(call.sees("Upload aborted - Thanks for trying though!")) << line.received();
