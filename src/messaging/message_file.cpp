@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "board/numeric_value.h"
-#include "platform/dos_error.h"
+#include "messaging/message_index.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 
@@ -56,17 +56,28 @@ MessageValues parseMessageFile(const std::vector<std::string>& lines) {
 
 std::string referenceSuffix(int parent) { return " (Reference is " + zeroFilled(parent, 5) + ")"; }
 
-std::string messagePathUnder(const std::string& prefix, int base, int number) {
-  return prefix + "\\MB" + static_cast<char>('A' + base - 1) + "\\MSG" + zeroFilled(number, 5);
+std::string messageBaseDirectory(const std::string& prefix, int base) {
+  return prefix + "\\MB" + static_cast<char>('A' + base - 1);
 }
 
-std::string messageFilePath(int base, int number) { return messagePathUnder(".\\MSGS", base, number); }
+std::string messagePathUnder(const std::string& prefix, int base, int number) {
+  return messageBaseDirectory(prefix, base) + "\\MSG" + zeroFilled(number, 5);
+}
+
+std::string messageFilePath(int base, int number) { return messagePathUnder(postingBasesPrefix, base, number); }
+
+int messageNumberOfName(std::string_view name) {
+  if (name.size() != 8 || (name[0] | 0x20) != 'm' || (name[1] | 0x20) != 's' || (name[2] | 0x20) != 'g') return 0;
+  int number = 0;
+  for (char c : name.substr(3)) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return number <= highestMessageNumber ? number : 0;
+}
 
 bool writeMessageFile(Board& b, int base, int number, const MessageFile& message) {
-  if (guarded(b, [&] { b.files().writeAll(messageFilePath(base, number), formatMessageFile(message)); })) return true;
-  // The text goes to a file that was never opened.
-  errorTrap(b, dosErrors::badFileNumber);
-  return false;
+  return createWholeFile(b, messageFilePath(base, number), formatMessageFile(message));
 }
 
 void addReplyToParent(Board& b, const std::string& parentPath, int reply) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orva {
@@ -32,10 +33,17 @@ MessageValues parseMessageFile(const std::vector<std::string>& lines);
 
 // " (Reference is 00012)"
 std::string referenceSuffix(int parent);
+// Where posting and the normal reader find the bases: ".\MSGS\MBA" is base A.
+inline constexpr const char* postingBasesPrefix = ".\\MSGS";
 // ".\MSGS\MBA\MSG00012": where posting and the normal reader find message 12 of base A.
 std::string messageFilePath(int base, int number);
 // The same file under a configured prefix, as threads and moves reach it: prefix + "\MBA\MSG00012".
 std::string messagePathUnder(const std::string& prefix, int base, int number);
+// The directory of base k under a prefix: prefix + "\MBA".
+std::string messageBaseDirectory(const std::string& prefix, int base);
+// The number a file name in a base directory stands for ("MSG00012" is 12, whatever its case); 0 for
+// a name that is no message file's, or whose number is outside 1 to 32767.
+int messageNumberOfName(std::string_view name);
 
 // Creates the file, replacing any of that name. A file that cannot be created goes to the error trap,
 // and its failed write with it (back to the main menu); false if the trap lets the board go on.

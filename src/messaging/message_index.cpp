@@ -1,8 +1,8 @@
 #include "messaging/message_index.h"
 
 #include "board/board.h"
-#include "board/numeric_value.h"
-#include "platform/dos_error.h"
+#include "messaging/message_file.h"
+#include "messaging/stored_numbers.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 
@@ -10,6 +10,60 @@ namespace orva {
 namespace {
 
 constexpr const char* indexFile = "INDEX.MSB";
+
+// A field of the index as a message number: digits after an optional sign, from 0 to the highest.
+std::optional<int> messageNumberField(std::string_view field) {
+  std::size_t at = field[0] == '+' || field[0] == '-' ? 1 : 0;
+  if (at == field.size()) return std::nullopt;
+  const bool negative = field[0] == '-';
+  int value = 0;
+  for (; at < field.size(); ++at) {
+    if (field[at] < '0' || field[at] > '9') return std::nullopt;
+    value = value * 10 + (field[at] - '0');
+    if (value > highestMessageNumber) return std::nullopt;
+  }
+  if (negative && value != 0) return std::nullopt;
+  return value;
+}
+
+enum class IndexFound { missing, damaged, sound };
+
+// What is at path; the index itself when it is sound. Nothing when the file could not be read.
+std::optional<IndexFound> lookAtIndex(Board& b, const std::string& path, MessageIndex& index) {
+  std::string bytes;
+  bool missing = false;
+  if (!guarded(b, [&] {
+        missing = !b.files().exists(path);
+        if (!missing) bytes = b.files().readAll(path);
+      }))
+    return std::nullopt;
+  if (missing) return IndexFound::missing;
+  std::optional<MessageIndex> parsed = parseMessageIndex(bytes);
+  if (!parsed) return IndexFound::damaged;
+  index = *parsed;
+  return IndexFound::sound;
+}
+
+// Numbers handed out must never be handed out again over files that are still there: an index that
+// is lost or cannot be trusted is taken from the files. A fresh board (no index, no message) just
+// gets its zeros; anything else is a repair the sysop hears of.
+std::optional<MessageIndex> rebuildIndex(Board& b, const std::string& path, const std::string& basesPrefix,
+                                         IndexFound found) {
+  const MessageIndex index = highestStoredNumbers(b, basesPrefix);
+  if (!writeMessageIndexAt(b, path, index)) return std::nullopt;
+  if (found == IndexFound::damaged || index != MessageIndex{}) logRepair(b, path + " rebuilt from the message files");
+  return index;
+}
+
+std::optional<MessageIndex> readIndex(Board& b, const std::string& path, const std::string& basesPrefix,
+                                      bool rebuildMissing) {
+  MessageIndex index{};
+  const std::optional<IndexFound> found = lookAtIndex(b, path, index);
+  if (!found) return std::nullopt;
+  if (*found == IndexFound::sound) return index;
+  if (*found == IndexFound::missing && !rebuildMissing) return std::nullopt;
+  return rebuildIndex(b, path, basesPrefix, *found);
+}
 
 }  // namespace
 
@@ -26,35 +80,24 @@ std::optional<MessageIndex> parseMessageIndex(const std::string& bytes) {
     at = bytes.find_first_not_of(" \r\n", at);
     if (at == std::string::npos) return std::nullopt;
     std::size_t end = bytes.find_first_of(" \r\n", at);
-    index[count++] = wholeValue(std::string_view(bytes).substr(at, end == std::string::npos ? end : end - at));
+    const std::optional<int> number =
+        messageNumberField(std::string_view(bytes).substr(at, end == std::string::npos ? end : end - at));
+    if (!number) return std::nullopt;
+    index[count++] = *number;
     at = end;
   }
   return index;
 }
 
-std::optional<MessageIndex> readMessageIndexAt(Board& b, const std::string& path) {
-  std::optional<MessageIndex> index;
-  guarded(b, [&] {
-    if (!b.files().exists(path)) return;
-    index = parseMessageIndex(b.files().readAll(path));
-    // A cut index must not hand out numbers that already have files behind them.
-    if (!index) throw DosError(dosErrors::inputPastEnd, path + ": fewer than 26 numbers");
-  });
-  return index;
+std::optional<MessageIndex> readMessageIndexAt(Board& b, const std::string& path, const std::string& basesPrefix) {
+  return readIndex(b, path, basesPrefix, false);
 }
 
 bool writeMessageIndexAt(Board& b, const std::string& path, const MessageIndex& index) {
   return guarded(b, [&] { b.files().writeAll(path, formatMessageIndex(index)); });
 }
 
-std::optional<MessageIndex> readMessageIndex(Board& b) {
-  bool missing = false;
-  guarded(b, [&] { missing = !b.files().exists(indexFile); });
-  if (missing) resetMessageIndex(b);
-  return readMessageIndexAt(b, indexFile);
-}
-
-void resetMessageIndex(Board& b) { writeMessageIndex(b, MessageIndex{}); }
+std::optional<MessageIndex> readMessageIndex(Board& b) { return readIndex(b, indexFile, postingBasesPrefix, true); }
 
 bool writeMessageIndex(Board& b, const MessageIndex& index) { return writeMessageIndexAt(b, indexFile, index); }
 
@@ -76,8 +119,15 @@ int nextMessageNumber(Board& b, MessageIndex& index, int base) {
 
 int allocateMessageNumber(Board& b, int base) {
   std::optional<MessageIndex> index = readMessageIndex(b);
-  const int number = index ? nextMessageNumber(b, *index, base) : 0;
-  return number != 0 && writeMessageIndex(b, *index) ? number : 0;
+  if (!index) return 0;
+  int number = 0;
+  bool taken = true;
+  while (taken) {
+    number = nextMessageNumber(b, *index, base);
+    if (number == 0) return 0;
+    if (!guarded(b, [&] { taken = b.files().exists(messageFilePath(base, number)); })) return 0;
+  }
+  return writeMessageIndex(b, *index) ? number : 0;
 }
 
 }  // namespace orva

@@ -15,17 +15,19 @@ using MessageIndex = std::array<int, messageBaseCount>;
 
 // 26 lines, each a number as printed to a file (" 12 ", "-3 ") and CR LF.
 std::string formatMessageIndex(const MessageIndex& index);
-// 26 numbers separated by blanks and line ends; nothing when the text holds fewer.
+// 26 numbers separated by blanks and line ends; nothing when the text holds fewer, or when one of
+// them is not a number from 0 to highestMessageNumber (an index that cannot be trusted).
 std::optional<MessageIndex> parseMessageIndex(const std::string& bytes);
 
-// INDEX.MSB in the current directory. A missing file is reset first; nothing when the file could not
-// be read (the error trap has acted on it).
+// INDEX.MSB in the current directory. One that is missing or cannot be trusted is rebuilt from the
+// message files under .\MSGS and written back; nothing when the file could not be read or written
+// (the error trap has acted on it).
 std::optional<MessageIndex> readMessageIndex(Board& b);
-void resetMessageIndex(Board& b);
 bool writeMessageIndex(Board& b, const MessageIndex& index);
 
-// The same file at another path (the move reaches it through homeDir): nothing when it is missing.
-std::optional<MessageIndex> readMessageIndexAt(Board& b, const std::string& path);
+// The same file at another path, with its bases under basesPrefix (the move reaches both through the
+// configuration): nothing when it is missing; one that cannot be trusted is rebuilt as above.
+std::optional<MessageIndex> readMessageIndexAt(Board& b, const std::string& path, const std::string& basesPrefix);
 bool writeMessageIndexAt(Board& b, const std::string& path, const MessageIndex& index);
 
 // A base whose numbers are used up takes no more messages: the caller is told, and false returned.
@@ -36,6 +38,8 @@ bool messageBaseHasRoom(Board& b, int base);
 int nextMessageNumber(Board& b, MessageIndex& index, int base);
 
 // Hands out the next number of base k and records it in the index; 0 when none can be handed out.
+// A number whose file is there already (an index older than its base) is passed over, never written
+// over.
 int allocateMessageNumber(Board& b, int base);
 
 }  // namespace orva

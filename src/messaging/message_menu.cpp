@@ -21,7 +21,7 @@ NextMenu read(Board& b) { return readMessages(b) ? NextMenu::message : NextMenu:
 
 void post(Board& b) {
   if (b.postsLeft < 1) {
-    printLine(b, std::string(lineEnd) + "Post Limit Exceeded for this call.");
+    printText(b, std::string(lineEnd) + "Post Limit Exceeded for this call.");
     return;
   }
   postMessage(b);

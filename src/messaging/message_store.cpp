@@ -32,7 +32,7 @@ void deleteMessageFile(Board& b, const std::string& path) {
 
 std::optional<int> moveMessage(Board& b, const std::string& path, int targetBase) {
   const std::string indexPath = b.config.homeDir() + "\\INDEX.MSB";
-  std::optional<MessageIndex> index = readMessageIndexAt(b, indexPath);
+  std::optional<MessageIndex> index = readMessageIndexAt(b, indexPath, b.config.messageDirPrefix());
   const int number = index ? nextMessageNumber(b, *index, targetBase) : 0;
   // Without the index advanced, the next post there would be written over the moved file.
   if (number == 0 || !writeMessageIndexAt(b, indexPath, *index)) return std::nullopt;

@@ -23,7 +23,7 @@ void moveDialogue(Board& b) {
       continue;
     }
     if (!baseExists(b, target)) {
-      printLine(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Invalid message base.");
+      printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Invalid message base.");
       continue;
     }
     printText(b, colour(b, Colour::brightYellow) + "Move this message to the " + b.config.messageBaseName(target) +
@@ -31,7 +31,7 @@ void moveDialogue(Board& b) {
     if (askYesNo(b, Answer::yes) != Answer::yes) return;
     if (!moveMessage(b, b.read.path, target)) return;
     updateDateTime(b);
-    printLine(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Message move complete.");
+    printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Message move complete.");
     return;
   }
 }

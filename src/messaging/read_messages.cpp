@@ -139,7 +139,7 @@ bool scanOn(Board& b, int& scanned) {
       if (answer == Answer::yes && postMessage(b) == PostEnd::abort) return false;
     }
     if (++scanned > messageBaseCount) {
-      printLine(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "That's all of em!");
+      printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "That's all of em!");
       return false;
     }
     if (mayUseBase(b, scanned)) {

@@ -20,7 +20,8 @@
 namespace orva {
 namespace {
 
-void say(Board& b, const std::string& text) { printLine(b, std::string(lineEnd) + text); }
+// A notice starts a line of its own and leaves it open: what follows brings its own line end.
+void say(Board& b, const std::string& text) { printText(b, std::string(lineEnd) + text); }
 
 ReadStep toggleContinuous(Board& b) {
   b.read.continuous = !b.read.continuous;
@@ -84,7 +85,7 @@ ReadStep publicReply(Board& b) {
 ReadStep readReference(Board& b) {
   ReadState& r = b.read;
   if (r.reference < r.lowNumber || r.reference < 1) {
-    printLine(b, colour(b, Colour::brightRed) + lineEnd + "Sorry, the reference message has already been deleted.");
+    printText(b, colour(b, Colour::brightRed) + lineEnd + "Sorry, the reference message has already been deleted.");
     return ReadStep::prompt;
   }
   say(b, "Read Reference");

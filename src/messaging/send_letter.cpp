@@ -154,7 +154,7 @@ bool store(Board& b, const Recipient& to, int letterNumber, Letter& letter) {
   letter.signature = b.user.currentUserName + " from " + b.user.currentRecord[userField::city] + ", " +
                      b.user.currentRecord[userField::state];
   const std::string path = letterFilePath(b.config.mailDir(), to.mailbox, letterNumber);
-  return guarded(b, [&] { b.files().writeAll(path, formatLetter(letter)); });
+  return createWholeFile(b, path, formatLetter(letter));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -317,6 +318,30 @@ void Files::changeDirectory(const std::string& dosPath) {
   std::string path = hostPath(dosPath);
   if (!directoryExists(path)) throw DosError(dosErrors::pathNotFound, "no directory " + path);
   cwd_ = path;
+}
+
+std::optional<std::string> Files::dosPathWithin(const std::string& dosPath) const {
+  const auto canonical = [](const std::string& path) -> std::optional<std::string> {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return std::nullopt;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+  };
+  std::optional<std::string> place, here;
+  try {
+    place = canonical(hostPath(dosPath));
+  } catch (const DosError&) {
+    return std::nullopt;
+  }
+  here = canonical(cwd_);
+  if (!place || !here) return std::nullopt;
+  if (*place == *here) return std::string();
+  const std::string inside = *here == "/" ? *here : *here + "/";
+  if (place->compare(0, inside.size(), inside) != 0) return std::nullopt;
+  std::string relative = place->substr(inside.size());
+  std::replace(relative.begin(), relative.end(), '/', '\\');
+  return relative;
 }
 
 bool Files::exists(const std::string& dosPath) const {

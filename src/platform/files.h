@@ -19,6 +19,10 @@ class Files {
   // The host path a DOS path names: existing components matched case-insensitively, new ones as spelt.
   std::string hostPath(const std::string& dosPath) const;
 
+  // The same place as a DOS path relative to the current directory ("FILES\A", "" for the directory
+  // itself), when it lies inside it; nothing for a place outside it or one that does not exist.
+  std::optional<std::string> dosPathWithin(const std::string& dosPath) const;
+
   bool exists(const std::string& dosPath) const;
   bool isDirectory(const std::string& dosPath) const;
   std::int64_t size(const std::string& dosPath) const;              // 53 when missing

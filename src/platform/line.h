@@ -16,6 +16,13 @@ namespace modemStatus {
 constexpr int cts = 16, dsr = 32, ring = 64, carrier = 128;
 }
 
+// What a line watches while the transfer driver has it: the way the file goes, and how long the
+// driver may move no byte of it that way (in real seconds).
+struct TransferWatch {
+  enum class Way { toCaller, fromCaller } way;
+  double stallSeconds;
+};
+
 // One telephone line: a serial device with a Hayes modem, or the built-in telnet line.
 class Line {
  public:
@@ -35,6 +42,14 @@ class Line {
   // Runs a shell command with the caller's line as its standard input and output (doors, the
   // transfer driver). The board neither reads nor writes the line meanwhile. Returns the exit status.
   virtual int runAttached(const std::string& shellCommand, const std::string& workingDirectory) = 0;
+  // The same for the transfer driver, which is hung up as though the caller had gone once it has
+  // moved no byte the file's way for the watch's time: a stalled transfer ends as a dropped one,
+  // whatever its own time-outs. A line that cannot count what crosses it leaves the driver to those.
+  virtual int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
+                          const TransferWatch& watch) {
+    (void)watch;
+    return runAttached(shellCommand, workingDirectory);
+  }
 };
 
 class Shell;

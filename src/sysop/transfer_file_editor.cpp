@@ -1,5 +1,6 @@
 #include "sysop/transfer_file_editor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/board.h"
@@ -18,6 +19,16 @@ void startCycle(Board& b) {
   t.allSectionsMode = false;
   resetListingValues(t);
   if (t.currentSection == 0) selectSection(b);
+}
+
+// The section directory and "*.*" as the directory listing takes a filespec: a directory inside the
+// board relative to it, any other one whole, each with "\" between its names. (A directory configured
+// as a Linux path would be offered with its "/", which the listing refuses.)
+std::string sectionFilespec(Board& b, int section) {
+  const std::string& directory = b.config.transferSections[static_cast<std::size_t>(section)].directory;
+  std::string path = b.files().dosPathWithin(directory).value_or(directory);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path.empty() ? "*.*" : path + "\\*.*";
 }
 
 }  // namespace
@@ -53,11 +64,7 @@ void transferFileEditor(Board& b) {
                           b.display.pageLineCount = 1;
                           listFiles(b);
                         }},
-                       {'X',
-                        [&] {
-                          const int k = b.transfer.currentSection;
-                          listDirectory(b, b.config.transferSections[static_cast<std::size_t>(k)].directory + "\\*.*");
-                        }}},
+                       {'X', [&] { listDirectory(b, sectionFilespec(b, b.transfer.currentSection)); }}},
           .startCycle = [&] { startCycle(b); }});
 }
 

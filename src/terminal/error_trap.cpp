@@ -114,6 +114,12 @@ bool guarded(Board& b, const std::function<void()>& step) {
   }
 }
 
+bool createWholeFile(Board& b, const std::string& path, const std::string& bytes) {
+  if (guarded(b, [&] { b.files().writeAll(path, bytes); })) return true;
+  errorTrap(b, dosErrors::badFileNumber);
+  return false;
+}
+
 MainMenuScope::MainMenuScope(Board& b) : b_(b), outer_(b.mainMenuActive) { b_.mainMenuActive = true; }
 MainMenuScope::~MainMenuScope() { b_.mainMenuActive = outer_; }
 

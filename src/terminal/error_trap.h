@@ -14,6 +14,11 @@ void errorTrap(Board& b, int number);
 // when the step succeeded. (Error 55 retries the step, as the trap says.)
 bool guarded(Board& b, const std::function<void()>& step);
 
+// Creates a file whole, replacing any of that name. A file that cannot be created goes to the error
+// trap, and the write into it after it too, as a write to a file that never opened (error 52: back to
+// the main menu, or fatal outside it). False if the trap lets the board go on.
+bool createWholeFile(Board& b, const std::string& path, const std::string& bytes);
+
 // Held by the main menu loop while it runs, so that errors 11 and 52 go back to it; with no main
 // menu to go back to (before a logon, during the hang-up) they are fatal like any other number.
 class MainMenuScope {
@@ -30,7 +35,6 @@ class MainMenuScope {
 
 // ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
-
 // ERROR.LOG's line for a damaged file the board put right by itself: what was done, then time, date
 // and user as in the line of an error, so that the sysop learns of it where errors are told.
 std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,

@@ -18,14 +18,15 @@ std::string driverCommand(const Config& config, std::string_view arguments, cons
          std::string(arguments) + " " + target;
 }
 
-DriverLog runDriver(Board& b, std::string_view arguments, const std::string& target, int cursorRow) {
+DriverLog runDriver(Board& b, std::string_view arguments, const std::string& target, const DriverRun& run) {
   const std::string command = driverCommand(b.config, arguments, target);
   const std::string before = driverLogText(b.files());
   b.clock().sleep(2);
-  moveLocalCursor(b, cursorRow);
+  moveLocalCursor(b, run.cursorRow);
   // In a local session the sysop is the other end: the driver gets the console, as a door does.
   Line& line = b.out.localOnly ? b.os.line(0) : b.line();
-  guarded(b, [&] { line.runAttached(command, b.files().currentDirectory()); });
+  const TransferWatch watch{run.way, b.clock().realSecondsFor(stalledTransferSeconds)};
+  guarded(b, [&] { line.runTransfer(command, b.files().currentDirectory(), watch); });
   openComPort(b);
   drawStatusLine(b);
   moveLocalCursor(b, b.config.screenLines - 1);

@@ -33,7 +33,7 @@ bool sendFiles(Board& b, const std::string& target, const std::string& bytes, co
   updateElapsed(b);
   b.in.lastKeySeconds = b.time.elapsedSeconds;
   const Protocol& protocol = protocols[static_cast<std::size_t>(b.currentProtocol)];
-  const DriverLog log = runDriver(b, protocol.sendArguments, target, downloadDriverRow);
+  const DriverLog log = runDriver(b, protocol.sendArguments, target, downloadRun);
   b.clock().sleep(3);
   if (log.failed()) {
     b.in.idleLimitSeconds = 360;

@@ -165,7 +165,7 @@ void uploadFile(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Ready to Receive file. ");
   printLine(b, "Enter Send mode now. Ctrl X will Abort." + colour(b, Colour::white));
   drawStatusLine(b);
-  const DriverLog log = runDriver(b, protocol.receiveArguments, target, uploadDriverRow);
+  const DriverLog log = runDriver(b, protocol.receiveArguments, target, uploadRun);
   flushInput(b);
 
   bool received = false;

@@ -74,7 +74,20 @@ TEST(MessageFile, Paths) {
   EXPECT_EQ(messageFilePath(1, 12), ".\\MSGS\\MBA\\MSG00012");
   EXPECT_EQ(messageFilePath(26, 32767), ".\\MSGS\\MBZ\\MSG32767");
   EXPECT_EQ(messagePathUnder("C:\\ORVA\\MSGS", 3, 1), "C:\\ORVA\\MSGS\\MBC\\MSG00001");
+  EXPECT_EQ(messageBaseDirectory("MSGS", 2), "MSGS\\MBB");
   EXPECT_EQ(referenceSuffix(7), " (Reference is 00007)");
+}
+
+TEST(MessageFile, NumbersOfNamesInABaseDirectory) {
+  const struct {
+    const char* name;
+    int number;
+  } cases[] = {
+      {"MSG00012", 12}, {"msg00012", 12}, {"MSG32767", 32767}, {"MSG00001", 1}, {"MSG00000", 0},
+      {"MSG32768", 0},  {"MSG0012", 0},   {"MSG000012", 0},    {"MSG0001A", 0}, {"MSX00012", 0},
+      {"MSG-0004", 0},  {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(messageNumberOfName(c.name), c.number) << c.name;
 }
 
 TEST(MessageFile, WrittenPlainWhateverTheColoursAndRepliesJoinTheSignatureLine) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_exits.h"
 #include "support/sim_board.h"
 
 namespace orva {
@@ -39,12 +38,14 @@ TEST(MessageIndex, BytesBothWays) {
       {"one post to base C", indexWith({{3, 1}}), indexBytes({{3, " 1 "}})},
       {"first and last bases, the highest number", indexWith({{1, 250}, {26, 32767}}),
        indexBytes({{1, " 250 "}, {26, " 32767 "}})},
-      {"a negative number keeps its sign in the blank's place", indexWith({{2, -4}}), indexBytes({{2, "-4 "}})},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(formatMessageIndex(c.index), c.bytes) << c.what;
     EXPECT_EQ(parseMessageIndex(c.bytes), c.index) << c.what;
   }
+  // A negative number keeps its sign in the blank's place, but is no number a base can have.
+  EXPECT_EQ(formatMessageIndex(indexWith({{2, -4}})), indexBytes({{2, "-4 "}}));
+  EXPECT_EQ(parseMessageIndex(indexBytes({{2, "-4 "}})), std::nullopt);
 }
 
 struct ParseCase {
@@ -63,8 +64,16 @@ TEST(MessageIndex, ReadsNumbersSeparatedByBlanksAndLineEnds) {
       {"all on one line", oneLine, counting},
       {"LF line ends without blanks", lfOnly, counting},
       {"extra lines after the 26th are not read", indexBytes() + " 9 \r\n", MessageIndex{}},
+      {"a sign before the digits", indexBytes({{4, "+7"}, {5, "-0"}}), indexWith({{4, 7}})},
+      {"the highest number", indexBytes({{6, "32767"}}), indexWith({{6, 32767}})},
       {"25 numbers", indexBytes().substr(5), std::nullopt},
       {"empty", "", std::nullopt},
+      {"a line that is not a number", indexBytes({{3, "three"}}), std::nullopt},
+      {"digits with more after them", indexBytes({{3, "12x"}}), std::nullopt},
+      {"a sign alone", indexBytes({{3, "-"}}), std::nullopt},
+      {"below 0", indexBytes({{3, "-5"}}), std::nullopt},
+      {"past the highest number", indexBytes({{3, "32768"}}), std::nullopt},
+      {"far past it", indexBytes({{3, "99999999999999999999"}}), std::nullopt},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(parseMessageIndex(c.bytes), c.index) << c.what;
 }
@@ -85,32 +94,20 @@ TEST(MessageIndex, AllocationRaisesOneEntryAndRewritesTheWholeFile) {
   EXPECT_EQ(allocateMessageNumber(s.board, 2), 9);
   EXPECT_EQ(allocateMessageNumber(s.board, 26), 1);
   EXPECT_EQ(s.board.files().readAll("INDEX.MSB"), indexBytes({{1, " 3 "}, {2, " 9 "}, {26, " 1 "}}));
-  resetMessageIndex(s.board);
-  EXPECT_EQ(s.board.files().readAll("INDEX.MSB"), indexBytes());
 }
 
 TEST(MessageIndex, ABaseAtTheHighestNumberRefusesAndTheIndexStays) {
-  for (const char* full : {" 32767 ", " 40000 "}) {
-    SimBoard s;
-    s.connectCaller();
-    const std::string before = indexBytes({{3, full}, {4, " 32766 "}});
-    s.board.files().writeAll("INDEX.MSB", before);
-    EXPECT_FALSE(messageBaseHasRoom(s.board, 3)) << full;
-    EXPECT_EQ(allocateMessageNumber(s.board, 3), 0) << full;
-    EXPECT_EQ(s.callerText(), "\r\nSorry, this message base is full.\r\n\r\nSorry, this message base is full.\r\n");
-    EXPECT_EQ(s.board.files().readAll("INDEX.MSB"), before);
-    EXPECT_TRUE(messageBaseHasRoom(s.board, 4));
-    EXPECT_EQ(allocateMessageNumber(s.board, 4), 32767);
-    EXPECT_EQ(allocateMessageNumber(s.board, 4), 0);
-  }
-}
-
-TEST(MessageIndex, ACutIndexIsAnErrorRatherThanNumbersFromOne) {
   SimBoard s;
-  s.board.files().writeAll("INDEX.MSB", " 12 \r\n 40 \r\n");
-  EXPECT_THROW(allocateMessageNumber(s.board, 1), RestartBoard);
-  EXPECT_EQ(s.board.lastError, 62);
-  EXPECT_EQ(s.board.files().readAll("INDEX.MSB"), " 12 \r\n 40 \r\n");
+  s.connectCaller();
+  const std::string before = indexBytes({{3, " 32767 "}, {4, " 32766 "}});
+  s.board.files().writeAll("INDEX.MSB", before);
+  EXPECT_FALSE(messageBaseHasRoom(s.board, 3));
+  EXPECT_EQ(allocateMessageNumber(s.board, 3), 0);
+  EXPECT_EQ(s.callerText(), "\r\nSorry, this message base is full.\r\n\r\nSorry, this message base is full.\r\n");
+  EXPECT_EQ(s.board.files().readAll("INDEX.MSB"), before);
+  EXPECT_TRUE(messageBaseHasRoom(s.board, 4));
+  EXPECT_EQ(allocateMessageNumber(s.board, 4), 32767);
+  EXPECT_EQ(allocateMessageNumber(s.board, 4), 0);
 }
 
 }  // namespace

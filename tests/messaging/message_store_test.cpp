@@ -1,5 +1,6 @@
 #include "messaging/message_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "board/board_exits.h"
@@ -10,6 +11,9 @@
 
 namespace orva {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A board with the directories of bases A to E and the index given.
 struct MessageBoard {
@@ -85,6 +89,108 @@ TEST(MessageStore, SavingANewMessage) {
       EXPECT_EQ(m.bytes(c.base, c.parent), "old#13 ") << c.what;
     }
   }
+}
+
+// An index that is lost or cannot be trusted is taken from the files, so that no post lands on a
+// message that is there: each base gets its highest message number, the file is written back whole
+// and ERROR.LOG says so once.
+struct RebuildCase {
+  const char* what;
+  std::optional<std::string> index;   // INDEX.MSB's bytes; nothing for no file
+  std::vector<Place> present;         // message files (with the name as the board spells it)
+  std::vector<std::string> others;    // other names in base A's directory
+  int number;                         // what a post to base A is given; 0 for none
+  MessageIndex rebuilt;               // the index after the post
+  bool noted;                         // ERROR.LOG tells of the rebuild
+};
+
+MessageIndex indexWith(std::initializer_list<std::pair<int, int>> entries) {
+  MessageIndex index{};
+  for (const auto& [base, value] : entries) index[static_cast<std::size_t>(base - 1)] = value;
+  return index;
+}
+
+std::string indexLines(std::initializer_list<const char*> lines) {
+  std::string bytes;
+  for (const char* line : lines) bytes += std::string(line) + "\r\n";
+  return bytes;
+}
+
+TEST(MessageStore, ALostOrDamagedIndexIsRebuiltFromTheFiles) {
+  std::string negative = formatMessageIndex({}), notANumber = formatMessageIndex({}), tooHigh = formatMessageIndex({});
+  negative.replace(0, 3, "-5 ");
+  notANumber.replace(5, 3, "two");   // base B
+  tooHigh.replace(0, 3, "40000");
+  const RebuildCase cases[] = {
+      {"missing, after a restore of base A", std::nullopt, {{1, 1}, {1, 2}, {1, 3}}, {}, 4, indexWith({{1, 4}}), true},
+      {"missing on a fresh board: only zeros, nothing to tell", std::nullopt, {}, {}, 1, indexWith({{1, 1}}), false},
+      {"two lines", indexLines({" 12 ", " 40 "}), {{1, 12}, {2, 40}, {2, 7}, {4, 9}}, {}, 13,
+       indexWith({{1, 13}, {2, 40}, {4, 9}}), true},
+      {"a line that is not a number", notANumber, {{1, 5}, {2, 2}}, {}, 6, indexWith({{1, 6}, {2, 2}}), true},
+      {"a negative number", negative, {{1, 2}}, {}, 3, indexWith({{1, 3}}), true},
+      {"a number past the highest", tooHigh, {{3, 17}}, {}, 1, indexWith({{1, 1}, {3, 17}}), true},
+      {"names that are no message's are passed over", std::nullopt, {{1, 6}},
+       {"MSG0009", "MSG000099", "MSG40000", "NOTES", "msg00008", "MSGABCDE"}, 9, indexWith({{1, 9}}), true},
+      {"a base whose highest file is MSG32767 is full", std::nullopt, {{1, 32767}, {2, 3}}, {}, 0,
+       indexWith({{1, 32767}, {2, 3}}), true},
+  };
+  for (const RebuildCase& c : cases) {
+    MessageBoard m;
+    if (c.index) m.s.board.files().writeAll("INDEX.MSB", *c.index);
+    for (const Place& p : c.present) m.place(p.base, p.number);
+    for (const std::string& name : c.others) m.s.board.files().writeAll("MSGS\\MBA\\" + name, "other");
+
+    EXPECT_EQ(saveNewMessage(m.s.board, 1, message()), c.number) << c.what;
+    EXPECT_EQ(m.s.board.files().readAll("INDEX.MSB"), formatMessageIndex(c.rebuilt)) << c.what;
+    for (const Place& p : c.present) EXPECT_EQ(m.bytes(p.base, p.number), "old") << c.what << ": " << p.number;
+    for (const std::string& name : c.others) {
+      EXPECT_EQ(m.s.board.files().readAll("MSGS\\MBA\\" + name), "other") << c.what << ": " << name;
+    }
+    if (c.number != 0) {
+      EXPECT_EQ(m.bytes(1, c.number), formatMessageFile(message())) << c.what;
+    }
+    const bool logged = m.s.board.files().exists("ERROR.LOG");
+    EXPECT_EQ(logged, c.noted) << c.what;
+    if (logged) {
+      EXPECT_EQ(m.s.board.files().readAll("ERROR.LOG"),
+                repairLogLine("INDEX.MSB rebuilt from the message files", m.s.board.clock().timeText(),
+                             m.s.board.clock().dateText(), ""))
+          << c.what;
+    }
+    // Once written back the index is sound: the next post finds it so and says nothing more.
+    if (c.number != 0) {
+      EXPECT_EQ(saveNewMessage(m.s.board, 1, message()), c.number + 1) << c.what;
+      EXPECT_EQ(m.s.board.files().exists("ERROR.LOG"), c.noted) << c.what;
+      if (c.noted) {
+        EXPECT_EQ(m.s.board.files().readLines("ERROR.LOG").size(), 1u) << c.what;
+      }
+    }
+    EXPECT_THAT(m.s.localText(), Not(HasSubstr("Path not found."))) << c.what;
+  }
+}
+
+// An index behind its base (restored from an older copy) hands out numbers whose files are there:
+// those are passed over, and the index records the number used.
+TEST(MessageStore, APostNeverWritesOverAMessageThatIsThere) {
+  MessageBoard m(indexWith(1, 2));
+  for (int n = 1; n <= 5; ++n) m.place(1, n);
+  m.place(1, 7);
+  EXPECT_EQ(saveNewMessage(m.s.board, 1, message()), 6);
+  EXPECT_EQ(saveNewMessage(m.s.board, 1, message()), 8);
+  for (int n : {1, 2, 3, 4, 5, 7}) EXPECT_EQ(m.bytes(1, n), "old") << n;
+  EXPECT_EQ(m.bytes(1, 6), formatMessageFile(message()));
+  EXPECT_EQ(m.highNumber(1), 8);
+  EXPECT_FALSE(m.s.board.files().exists("ERROR.LOG"));
+}
+
+TEST(MessageStore, ABaseFullOfFilesToTheHighestNumberTakesNoMore) {
+  MessageBoard m(indexWith(1, 32765));
+  m.place(1, 32766);
+  m.place(1, 32767);
+  EXPECT_EQ(saveNewMessage(m.s.board, 1, message()), 0);
+  EXPECT_EQ(m.bytes(1, 32766), "old");
+  EXPECT_EQ(m.bytes(1, 32767), "old");
+  EXPECT_NE(m.s.localText().find("Sorry, this message base is full."), std::string::npos);
 }
 
 TEST(MessageStore, TwoRepliesToTwelveEndItsSignatureLine) {
@@ -167,6 +273,20 @@ TEST(MessageStore, MovingAMessage) {
     }
     EXPECT_EQ(m.s.callerText(), c.shown) << c.what;
   }
+}
+
+// The move reads the index through homeDir and its bases through messageDirPrefix: a damaged index
+// there is rebuilt from those directories as well, and the move goes on past the highest file.
+TEST(MessageStore, MovingWithADamagedIndexRebuildsItFirst) {
+  MessageBoard m;
+  m.s.board.files().writeAll("INDEX.MSB", " 3 \r\n");
+  m.place(1, 7, "moving message");
+  m.place(3, 11);
+  EXPECT_EQ(moveMessage(m.s.board, messageFilePath(1, 7), 3), 12);
+  EXPECT_EQ(m.bytes(3, 12), "moving message");
+  EXPECT_EQ(m.bytes(3, 11), "old");
+  EXPECT_EQ(m.s.board.files().readAll("INDEX.MSB"), formatMessageIndex(indexWith({{1, 7}, {3, 12}})));
+  EXPECT_TRUE(m.s.board.files().exists("ERROR.LOG"));
 }
 
 TEST(MessageStore, MovingOntoAnotherFileSystem) {

@@ -184,6 +184,36 @@ TEST(PostingCall, ADropWhileComposingStoresNothingAndADropWhileSavingLosesNothin
   }
 }
 
+// The sysop deleted INDEX.MSB, or left it cut: the caller still reads the messages that are there,
+// and the next post goes after them instead of over message 1.
+TEST(PostingCall, WithTheIndexLostOrCutTheBaseReadsOnAndThePostGoesAfterItsMessages) {
+  for (const char* index : {"", " 2 \r\n 0 \r\n"}) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call);
+    setLastReadA(call, 0);
+    if (*index) call.writeFile("INDEX.MSB", index);
+    writeMessages(call, 1, 3);
+    toMessageMenu(call);
+    call.when(baseA).type("N");
+    for (int n = 1; n <= 3; ++n) call.when(readPrompt).type("N");
+    call.when("End of General Discussion messages.").type("");
+    postFromMenu(call, "After them", "Number four");
+    call.when(baseA).type("Q");
+    logOff(call);
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
+    const std::string& text = call.callerPlainText();
+    EXPECT_THAT(text, HasSubstr("3 NEW General Discussion messages: "));
+    EXPECT_THAT(text, HasSubstr("General Discussion Message # 3 of 3"));
+    EXPECT_THAT(text, HasSubstr("Message 4 saved."));
+    EXPECT_THAT(text, Not(HasSubstr("System Error")));
+    EXPECT_EQ(messageFile(call, "A", 1).line(4), "Subj: Number 1");
+    EXPECT_EQ(messageFile(call, "A", 4).line(4), "Subj: After Them");
+    EXPECT_EQ(call.file("INDEX.MSB").line(1), " 4 ");
+    EXPECT_THAT(call.file("ERROR.LOG").bytes(), HasSubstr("INDEX.MSB rebuilt from the message files at "));
+  }
+}
+
 // Every saved post doubles the download ratio, except the one that leaves postsLeft at postLimit mod 3.
 TEST(PostingCall, SavedPostsDoubleTheDownloadRatioExceptAtTheLimitsRemainder) {
   struct Case {

@@ -147,10 +147,83 @@ TEST(ReaderCall, TheReferenceIsReadAndNormalReadingResumes) {
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << call.callerPlainText();
   const std::string text = after(call.callerPlainText(), "MESSAGE READ: #");
-  EXPECT_THAT(text, HasSubstr("Read Reference\r\n\r\nGeneral Discussion Message # 12 of 30"));
-  EXPECT_THAT(text, HasSubstr("MESSAGE READ: N\r\n\r\nResuming Normal Read\r\n\r\nGeneral Discussion Message # 30 of 30"));
-  EXPECT_THAT(text, HasSubstr("Previous Message\r\n\r\nGeneral Discussion Message # 29 of 30"));
+  EXPECT_THAT(text, HasSubstr("Read Reference\r\nGeneral Discussion Message # 12 of 30"));
+  EXPECT_THAT(text, HasSubstr("MESSAGE READ: N\r\n\r\nResuming Normal Read\r\nGeneral Discussion Message # 30 of 30"));
+  EXPECT_THAT(text, HasSubstr("Previous Message\r\nGeneral Discussion Message # 29 of 30"));
   EXPECT_THAT(after(text, "# 29 of 30"), HasSubstr("MESSAGE READ: #\r\n\r\nSorry, the reference message has already been deleted."));
+}
+
+// Each notice of the reader starts a line and leaves it open for what follows: the next message's
+// title or the next prompt brings its own line end, so no blank line comes between.
+TEST(ReaderCall, NoticesAreFollowedDirectlyByWhatComesNext) {
+  struct Step {
+    std::string when, type;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;   // from the message menu of base A
+    std::string bytes;         // what the caller receives around the notice
+    std::string access = "AB12";
+    const char* postLimit = "5";
+    bool endsAtTheMenu = false;   // the last step leads back to the message menu
+  };
+  const std::string prompt = "\r\n[60 mins] MESSAGE READ: ";
+  const auto from = [](int number) { return Step{"Start at Message #: ", std::to_string(number) + "\r"}; };
+  const Step forward{baseA, "F"};
+  const Case cases[] = {
+      {"next", {forward, from(29), {readPrompt, "N"}},
+       "MESSAGE READ: N\r\n\r\nNext Message\r\nGeneral Discussion Message # 30 of 30\r\n"},
+      {"previous", {forward, from(30), {readPrompt, "P"}},
+       "MESSAGE READ: P\r\n\r\nPrevious Message\r\nGeneral Discussion Message # 29 of 30\r\n"},
+      {"over", {forward, from(30), {readPrompt, "O"}},
+       "MESSAGE READ: O\r\n\r\nRead Message Over\r\nGeneral Discussion Message # 30 of 30\r\n"},
+      {"the reference", {forward, from(30), {readPrompt, "#"}},
+       "MESSAGE READ: #\r\n\r\nRead Reference\r\nGeneral Discussion Message # 12 of 30\r\n"},
+      {"back from the reference", {forward, from(30), {readPrompt, "#"}, {readPrompt, "N"}},
+       "MESSAGE READ: N\r\n\r\nResuming Normal Read\r\nGeneral Discussion Message # 30 of 30\r\n"},
+      {"no reference", {forward, from(29), {readPrompt, "#"}},
+       "MESSAGE READ: #\r\n\r\nSorry, the reference message has already been deleted." + prompt},
+      {"auto pause both ways", {forward, from(30), {readPrompt, "*"}, {readPrompt, "*"}},
+       "MESSAGE READ: *\r\n\r\nAuto Pause off." + prompt + "*\r\n\r\nAuto pause on." + prompt},
+      {"continuous reading both ways", {forward, from(30), {readPrompt, "C"}, {readPrompt, "C"}},
+       "MESSAGE READ: C\r\n\r\nContinuous read now on." + prompt + "C\r\n\r\nContinuous read now off." + prompt},
+      {"a private reply", {forward, from(30), {readPrompt, "E"}},
+       "MESSAGE READ: E\r\n\r\nPrivate Reply by Mail\r\nJohn Doe not in system userfile.\r\n" + prompt},
+      {"a public reply", {forward, from(30), {readPrompt, "R"}, {"Subj: ", "\r"}, {"Correct (Y/n/abort)? ", "A"}},
+       "MESSAGE READ: R\r\n\r\nPost Public Reply\r\nGeneral Discussion Message\r\n\r\nTo  : John Doe\r\n", "AB12", "5",
+       true},
+      {"a public reply past the post limit", {forward, from(30), {readPrompt, "R"}},
+       "MESSAGE READ: R\r\n\r\nPost Limit exceeded for this call." + prompt, "AB12", "0"},
+      {"a post past the post limit", {{baseA, "P"}},
+       "General Discussion [A]: P\r\n\r\nPost Limit Exceeded for this call.\r\n[60 mins] General Discussion [A]: ",
+       "AB12", "0", true},
+      {"deleting", {forward, from(28), {readPrompt, "D"}, {"Delete this Message (N/y)? ", "Y"}},
+       "Delete this Message (N/y)? Yes\r\n\r\nMessage deleted." + prompt},
+      {"a move to a base that does not exist",
+       {forward, from(30), {readPrompt, "V"}, {"Move to which base: ", "G"}, {"Move to which base: ", "\r"}},
+       "Move to which base: G\r\n\r\nInvalid message base.\r\nMove to which base: ", "AB129"},
+      {"a move",
+       {forward, from(30), {readPrompt, "V"}, {"Move to which base: ", "C"}, {"message base (Y/n)? ", "Y"}},
+       "message base (Y/n)? Yes\r\n\r\nMessage move complete." + prompt, "AB129"},
+  };
+  for (const Case& c : cases) {
+    SimCall call{"starter-board"};
+    callerLogsOn(call, c.access);
+    setConfig(call, "Messages Kept per Base", "19");
+    setConfig(call, "Posts per Call", c.postLimit);
+    writeIndex(call, {30});
+    writeMessage(call, 12, "Mary Major", "Question");
+    writeMessage(call, 28, "Ada Lovelace", "Mine");
+    writeMessage(call, 29, "John Doe", "No reply");
+    writeMessage(call, 30, "John Doe", "Question (Reference is 00012)");
+    toMessageMenu(call);
+    for (const Step& step : c.steps) call.when(step.when).type(step.type);
+    call.when(c.endsAtTheMenu ? baseA : readPrompt).type("Q");
+    logOff(call);
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << c.what << ": " << call.pendingSteps().front() << call.callerText();
+    EXPECT_THAT(call.callerText(), HasSubstr(c.bytes)) << c.what;
+  }
 }
 
 // Deleting is the sender's and the sysop's; for anyone else "D" does nothing.
@@ -325,7 +398,7 @@ TEST(ReaderCall, TheAllBasesScanEndsWithThatsAllOfEm) {
   const std::string& text = call.callerPlainText();
   EXPECT_THAT(text, HasSubstr("1 NEW General Discussion message: "));
   EXPECT_THAT(text, Not(HasSubstr("Programming")));
-  EXPECT_THAT(text, HasSubstr("That's all of em!\r\n\r\n[60 mins] Computers & Tech [B]: Q"));
+  EXPECT_THAT(text, HasSubstr("That's all of em!\r\n[60 mins] Computers & Tech [B]: Q"));
 }
 
 }  // namespace

@@ -209,7 +209,10 @@ TEST(SendLetterCall, AMissingMailDirectoryIsReportedAndNothingClaimsTheLetterSen
   logOff(call);
   call.run();
   ASSERT_TRUE(call.pendingSteps().empty()) << call.pendingSteps().front() << tail(call);
-  EXPECT_THAT(call.callerPlainText(), HasSubstr("Sending Feedback... \r\nPath not found.\r\n"));
+  // The letter's file cannot be created, and the write into it after that fails too, back to the main
+  // menu.
+  EXPECT_THAT(call.callerPlainText(), HasSubstr("Sending Feedback... \r\nPath not found.\r\n\r\n"
+                                                "Bad file name/# error. MAIN MENU recover.\r\n\r\n[60 mins] MAIN MENU: "));
   EXPECT_THAT(call.callerPlainText(), Not(HasSubstr("Feedback sent.")));
 }
 

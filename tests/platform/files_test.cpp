@@ -57,6 +57,25 @@ TEST_F(FilesTest, PathMapping) {
   EXPECT_EQ(files.hostPath(root() + "/mm.ans"), root() + "/MM.ANS");
 }
 
+// The same place relative to the board, for a sysop's DOS command: inside it in any spelling, and
+// nothing for a place outside it or one that is not there.
+TEST_F(FilesTest, PlacesWithinTheCurrentDirectory) {
+  Files files(root() + "/text/..");
+  fs::create_directories(root_.parent_path() / (root_.filename().string() + "-beside"));
+  struct Case {
+    std::string dos;
+    std::optional<std::string> within;
+  };
+  for (const Case& c : {Case{"MSGS\\MBA", "MSGS\\MBA"}, Case{"msgs\\mba\\msg00012", "MSGS\\MBA\\MSG00012"},
+                        Case{root() + "/MSGS/MBA", "MSGS\\MBA"}, Case{root() + "/msgs/./MBA/", "MSGS\\MBA"},
+                        Case{root(), ""}, Case{".", ""}, Case{"MSGS\\MBZ", std::nullopt},
+                        Case{"..", std::nullopt}, Case{root() + "-beside", std::nullopt}, Case{"/", std::nullopt},
+                        Case{"MSGS\\*.*", std::nullopt}}) {
+    EXPECT_EQ(files.dosPathWithin(c.dos), c.within) << c.dos;
+  }
+  fs::remove(root_.parent_path() / (root_.filename().string() + "-beside"));
+}
+
 // A name is looked up as spelt first and by matching each component's case only when that fails:
 // both ways must find the same file, and a missing one must fail as it always did.
 TEST_F(FilesTest, LookupsAsSpeltAndInAnyCaseAgree) {

@@ -86,7 +86,7 @@ TEST_F(RunDriver, HandsTheLineOverAndReadsTheNewEntry) {
   fakeDriverWrites("z      5  2400 bps  240 cps   0 errors     0 1024 ONE.ZIP -1");
   const int opensBefore = sim.line().openCount();
   const double start = sim.clock().secondsSinceMidnight();
-  DriverLog log = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadDriverRow);
+  DriverLog log = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadRun);
   EXPECT_TRUE(log.found);
   EXPECT_EQ(log.status, 'z');
   EXPECT_DOUBLE_EQ(log.rate, 240);
@@ -113,7 +113,7 @@ TEST_F(RunDriver, HandsTheLineOverAndReadsTheNewEntry) {
 
 TEST_F(RunDriver, UploadRowAndAFailureEntry) {
   fakeDriverWrites("E      0  2400 bps    0 cps   1 errors     0 1024 NEW.ZIP -1");
-  DriverLog log = runDriver(b, protocols[4].receiveArguments, "FILES\\UP\\NEW.ZIP", uploadDriverRow);
+  DriverLog log = runDriver(b, protocols[4].receiveArguments, "FILES\\UP\\NEW.ZIP", uploadRun);
   EXPECT_TRUE(log.failed());
   EXPECT_EQ(log.status, 'E');
   EXPECT_NE(sim.localText().find("\x1b[16;1H"), std::string::npos);
@@ -125,24 +125,24 @@ TEST_F(RunDriver, UploadRowAndAFailureEntry) {
 TEST_F(RunDriver, AnEarlierEntryIsNotThisRunsResult) {
   b.files().writeAll("DSZ.LOG", "z      5  2400 bps  240 cps   0 errors     0 1024 OLD.ZIP -1\r\n");
   fakeDriverWrites("");
-  DriverLog silent = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadDriverRow);
+  DriverLog silent = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadRun);
   EXPECT_FALSE(silent.found);
   EXPECT_TRUE(silent.failed());
 
   b.config.entry(33) = "NO-SUCH-DRIVER";
-  DriverLog missing = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadDriverRow);
+  DriverLog missing = runDriver(b, protocols[4].sendArguments, "FILES\\A\\ONE.ZIP", downloadRun);
   EXPECT_FALSE(missing.found);
   ASSERT_EQ(sim.line().attachedRuns().size(), 2u);
   EXPECT_NE(sim.line().attachedRuns()[1].status, 0);
 
   b.files().remove("DSZ.LOG");
-  EXPECT_TRUE(runDriver(b, protocols[4].sendArguments, "X", downloadDriverRow).failed()) << "no log at all";
+  EXPECT_TRUE(runDriver(b, protocols[4].sendArguments, "X", downloadRun).failed()) << "no log at all";
 }
 
 TEST_F(RunDriver, ALocalSessionGivesTheDriverTheConsole) {
   b.out.localOnly = true;
   fakeDriverWrites("Z      8  2400 bps  100 cps   0 errors     0 1024 NEW.ZIP -1");
-  DriverLog log = runDriver(b, protocols[3].receiveArguments, "FILES\\UP\\NEW.ZIP", uploadDriverRow);
+  DriverLog log = runDriver(b, protocols[3].receiveArguments, "FILES\\UP\\NEW.ZIP", uploadRun);
   EXPECT_EQ(log.status, 'Z');
   EXPECT_TRUE(sim.line().attachedRuns().empty());
   ASSERT_EQ(sim.platform.nullLine().attachedRuns().size(), 1u);

@@ -89,6 +89,24 @@ int AttachedProgram::waitWhileLineUp(const std::function<bool()>& lineUp) {
   return status();
 }
 
+StallWatch::StallWatch(double limitSeconds)
+    : limit_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limitSeconds))),
+      since_(std::chrono::steady_clock::now()) {}
+
+bool StallWatch::stalled(std::uint64_t moved) {
+  const auto now = std::chrono::steady_clock::now();
+  if (moved != moved_) {
+    moved_ = moved;
+    since_ = now;
+  }
+  return now - since_ >= limit_;
+}
+
+double StallWatch::secondsLeft() const {
+  const double left = std::chrono::duration<double>(since_ + limit_ - std::chrono::steady_clock::now()).count();
+  return left < 0 ? 0 : left;
+}
+
 AttachedProgram::~AttachedProgram() {
   if (pid_ <= 0) return;
   if (!ended_) {

@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,8 +38,8 @@ class AttachedProgram {
   void killWhenDue();
   double secondsToKill() const;   // negative when no kill is pending
   int status() const { return status_; }   // exit status, or 128 + the signal that ended it
-  // Waits for the end, looking at the line a few times a second: once lineUp() says the caller is
-  // gone, the program is hung up. Returns the status.
+  // Waits for the end, looking at the line a few times a second: once lineUp() says no (the caller
+  // is gone, or a transfer stalled), the program is hung up. Returns the status.
   int waitWhileLineUp(const std::function<bool()>& lineUp);
 
  private:
@@ -52,6 +53,21 @@ class AttachedProgram {
   bool hungUp_ = false;
   int status_ = -1;
   std::optional<std::chrono::steady_clock::time_point> killAt_;
+};
+
+// Whether a transfer still moves its file: the count of the bytes it has moved the file's way, looked
+// at now and then, must change within the limit. (A count that changes at all is progress, so a
+// device counter that wraps is no stall.)
+class StallWatch {
+ public:
+  explicit StallWatch(double limitSeconds);
+  bool stalled(std::uint64_t moved);   // with the count as it stands now
+  double secondsLeft() const;          // until it would be stalled without progress
+
+ private:
+  std::chrono::steady_clock::duration limit_;
+  std::uint64_t moved_ = 0;
+  std::chrono::steady_clock::time_point since_;
 };
 
 }  // namespace orva

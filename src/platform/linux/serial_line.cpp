@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <linux/serial.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -187,7 +188,23 @@ bool SerialLine::setMode(bool forProgram) {
          ::tcsetattr(fd_, TCSANOW, &mode) == 0 && setLineSpeed(fd_, speed_);
 }
 
+std::optional<std::uint64_t> SerialLine::bytesCrossed(TransferWatch::Way way) const {
+  serial_icounter_struct counts{};
+  if (::ioctl(fd_, TIOCGICOUNT, &counts) != 0) return std::nullopt;
+  return static_cast<std::uint32_t>(way == TransferWatch::Way::toCaller ? counts.tx : counts.rx);
+}
+
 int SerialLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
+  return runProgram(shellCommand, workingDirectory, nullptr);
+}
+
+int SerialLine::runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
+                            const TransferWatch& watch) {
+  return runProgram(shellCommand, workingDirectory, &watch);
+}
+
+int SerialLine::runProgram(const std::string& shellCommand, const std::string& workingDirectory,
+                           const TransferWatch* watch) {
   if (!channelOpen_) throw DosError(dosErrors::badFileNumber, path_ + ": not open");
   if (failed_) deviceFailure(path_, "device lost");
   if (!setMode(true)) lost("cannot set line mode");
@@ -201,9 +218,15 @@ int SerialLine::runAttached(const std::string& shellCommand, const std::string& 
     // with carrier at the start, losing it hangs the program up. (A device without modem lines has
     // no carrier to lose.)
     const bool carrierAtStart = (modemStatus() & modemStatus::carrier) != 0;
+    // The driver has the device to itself, so only the device's counters see what it moves.
+    std::optional<StallWatch> stall;
+    if (watch && bytesCrossed(watch->way)) stall.emplace(watch->stallSeconds);
     AttachedProgram program(shell_, shellCommand, workingDirectory, fd_);
-    auto callerThere = [&] { return !carrierAtStart || (modemStatus() & modemStatus::carrier) != 0; };
-    int status = program.waitWhileLineUp(callerThere);
+    auto goOn = [&] {
+      if (carrierAtStart && (modemStatus() & modemStatus::carrier) == 0) return false;
+      return !stall || !stall->stalled(bytesCrossed(watch->way).value_or(0));
+    };
+    int status = program.waitWhileLineUp(goOn);
     boardModeBack();
     return status;
   } catch (const DosError&) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <termios.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/line.h"
@@ -28,6 +30,8 @@ class SerialLine : public Line, public PollSource {
   void setDtr(bool on) override;
   int modemStatus() override;
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+  int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
+                  const TransferWatch& watch) override;
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
@@ -38,6 +42,10 @@ class SerialLine : public Line, public PollSource {
   void readAvailable();
   [[noreturn]] void lost(const char* what);   // the device failed: 57 now and at every use until reopened
   bool setMode(bool forProgram);
+  int runProgram(const std::string& shellCommand, const std::string& workingDirectory, const TransferWatch* watch);
+  // What the device's own counters say has crossed it the given way; nothing for a device without
+  // them (a pseudo-terminal).
+  std::optional<std::uint64_t> bytesCrossed(TransferWatch::Way way) const;
 
   std::string path_;
   Shell& shell_;

@@ -52,6 +52,8 @@ class TelnetLine : public Line, public PollSource {
   int modemStatus() override;
   bool lineStatusReady() override;
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
+  int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
+                  const TransferWatch& watch) override;
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
@@ -86,6 +88,7 @@ class TelnetLine : public Line, public PollSource {
   void callerGone();
   void letGo(UniqueFd fd, std::string pending);
   void relayProgramOutput(int fd, bool& open);
+  int runProgram(const std::string& shellCommand, const std::string& workingDirectory, const TransferWatch* watch);
   double boardTime();
 
   TelnetEndpoint endpoint_;

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/linux/attached_program.h"
 #include "platform/linux/telnet_line.h"
@@ -42,6 +44,16 @@ void TelnetLine::relayProgramOutput(int fd, bool& open) {
 }
 
 int TelnetLine::runAttached(const std::string& shellCommand, const std::string& workingDirectory) {
+  return runProgram(shellCommand, workingDirectory, nullptr);
+}
+
+int TelnetLine::runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
+                            const TransferWatch& watch) {
+  return runProgram(shellCommand, workingDirectory, &watch);
+}
+
+int TelnetLine::runProgram(const std::string& shellCommand, const std::string& workingDirectory,
+                           const TransferWatch* watch) {
   service();
   bool withCaller = caller_ && modem_.carrier();
   AttachedProgram program(shell_, shellCommand, workingDirectory);
@@ -71,6 +83,14 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
   bool outputOpen = true;
   auto callerStillThere = [&] { return withCaller && caller_ && callerNumber_ == programCaller_; };
 
+  // The file's bytes are counted where they cross the relay: what the caller sent on its way to the
+  // program, and what the program wrote taken on its way to the caller (which stops once the caller
+  // takes no more and the relay's room for it is full).
+  std::optional<StallWatch> stall;
+  if (watch && withCaller) stall.emplace(watch->stallSeconds);
+  std::uint64_t fromCaller = 0, toCaller = 0;
+  bool stalled = false;
+
   // With a pidfd the program is reaped once it is readable, not with a system call on every chunk.
   bool mayHaveEnded = true;
   std::vector<pollfd> fds;
@@ -82,6 +102,7 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
     fds.push_back({programEvents && program.stdio() >= 0 ? program.stdio() : -1, programEvents, 0});
     fds.push_back({program.exitDescriptor(), POLLIN, 0});
     int timeout = soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill()));
+    if (stall && !stalled) timeout = soonest(timeout, timeoutMs(stall->secondsLeft()));
     if (program.exitDescriptor() < 0) timeout = soonest(timeout, reapIntervalMs);
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
     mayHaveEnded = program.exitDescriptor() < 0 || fds.back().revents != 0;
@@ -96,8 +117,11 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
       int on = 1;
       ::setsockopt(caller_.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
     }
+    fromCaller += toProgram.size() - heard;
     if (withCaller && !callerStillThere()) program.hangUp();
+    const std::size_t waiting = callerOut_.size();
     relayProgramOutput(program.stdio(), outputOpen);
+    toCaller += callerOut_.size() - waiting;
     while (!toProgram.empty()) {
       ssize_t n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
       if (n < 0 && errno == EINTR) continue;
@@ -109,11 +133,16 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
       toProgram.erase(0, n);
     }
     flushCaller();
+    if (stall && stall->stalled(watch->way == TransferWatch::Way::toCaller ? toCaller : fromCaller)) {
+      stalled = true;
+      program.hangUp();
+    }
     program.killWhenDue();
   }
 
-  // What the program wrote just before it ended still goes to the caller.
-  while (outputOpen && callerStillThere()) {
+  // What the program wrote just before it ended still goes to the caller; after a stall, what was
+  // left of the file is not waited out on a caller who takes nothing.
+  while (outputOpen && callerStillThere() && !stalled) {
     relayProgramOutput(program.stdio(), outputOpen);
     if (callerOut_.size() < programOutputRoom) break;
     waitForRoom();

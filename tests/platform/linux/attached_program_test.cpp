@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -56,6 +59,32 @@ TEST_F(ProgramOnALine, CallerGoneHangsUpAProgramThatWaitsForEver) {
 TEST_F(ProgramOnALine, AProgramThatIgnoresTheHangUpIsKilled) {
   AttachedProgram program(shell_, "trap '' HUP; sleep 600", dir_, pipe_[1]);
   EXPECT_EQ(program.waitWhileLineUp([] { return false; }), 128 + SIGKILL);
+}
+
+// On a device the board cannot relay, the device's counters tell whether a transfer moves its file:
+// a count that stays put for the watch's time hangs the program up, one that keeps changing (even
+// wrapping round) lets it run to its end.
+TEST_F(ProgramOnALine, AStallWatchHangsUpATransferWhoseCountStaysPut) {
+  struct Case {
+    const char* what;
+    std::function<std::uint64_t(int)> count;   // by the look
+    int status;
+  };
+  const Case cases[] = {
+      {"a count that never moves", [](int) { return std::uint64_t{153}; }, 128 + SIGHUP},
+      {"a count that stops", [](int look) { return std::uint64_t(std::min(look, 3)); }, 128 + SIGHUP},
+      {"a count that keeps moving, and wraps", [](int look) { return std::uint64_t(look % 2 ? 4294967295u : 0u); }, 0},
+  };
+  for (const Case& c : cases) {
+    AttachedProgram program(shell_, "sleep 2", dir_, pipe_[1]);
+    StallWatch stall(0.4);
+    int looks = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(program.waitWhileLineUp([&] { return !stall.stalled(c.count(++looks)); }), c.status) << c.what;
+    if (c.status != 0) {
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1800)) << c.what;
+    }
+  }
 }
 
 // The shell a command runs under ends at the hang-up, but a program it started that cleans up on

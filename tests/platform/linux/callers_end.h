@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -15,7 +16,11 @@ namespace orva {
 
 // The caller's end of a transfer: a program on this side whose bytes cross the connection with the
 // telnet escaping a real client would do. Returns the program's exit status.
-inline int runAtTheCallersEnd(int connection, const std::string& command, const std::filesystem::path& dir) {
+// With a freeze point, her end stops dead once that many bytes have gone to the board: nothing more
+// crosses from her side, nothing the board sends reaches her program, the connection stays up; the
+// program is killed and -1 returned.
+inline int runAtTheCallersEnd(int connection, const std::string& command, const std::filesystem::path& dir,
+                              std::size_t freezeAfter = 0) {
   Shell shell;
   AttachedProgram program(shell, command, dir.string());
   TelnetCodec codec;
@@ -25,6 +30,7 @@ inline int runAtTheCallersEnd(int connection, const std::string& command, const 
   codec.setTransparent(true);
   std::string toBoard = agree, toProgram;
   bool programOpen = true, boardOpen = true;
+  std::size_t sent = 0;
   // A program that has ended may still have its last bytes in the socket (sz's "OO" after the last
   // ZFIN): they are read to the end and sent, or the board's rz waits out its own time-outs for them.
   while (!program.reap() || programOpen || !toBoard.empty()) {
@@ -45,8 +51,10 @@ inline int runAtTheCallersEnd(int connection, const std::string& command, const 
     }
     if (n == 0) programOpen = false;
     if (!toBoard.empty()) {
-      n = ::send(connection, toBoard.data(), toBoard.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      n = ::send(connection, toBoard.data(), freezeAfter ? std::min(toBoard.size(), freezeAfter - sent) : toBoard.size(),
+                 MSG_DONTWAIT | MSG_NOSIGNAL);
       if (n > 0) toBoard.erase(0, n);
+      if (n > 0 && freezeAfter && (sent += static_cast<std::size_t>(n)) == freezeAfter) return -1;
       else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) toBoard.clear();   // the board is gone
     }
     if (!toProgram.empty() &&

@@ -111,6 +111,16 @@ TEST_F(SerialLineOnPty, ProgramRunsWithTheDeviceAsItsStreams) {
   EXPECT_EQ(readModem(8), "got ping");
 }
 
+// A pseudo-terminal keeps no counts of what crosses it: a quiet transfer driver on it is left to its
+// own time-outs, and runs as any program does.
+TEST_F(SerialLineOnPty, ATransferOnADeviceWithoutCountersKeepsItsOwnTimeOuts) {
+  SerialLine line(path_, shell_);
+  line.open(LineSettings{2400, false, ""});
+  ASSERT_EQ(::write(modem_, "ping\n", 5), 5);
+  EXPECT_EQ(line.runTransfer("sleep 1; read x; printf 'got %s' \"$x\"", "/", {TransferWatch::Way::fromCaller, 0.2}), 0);
+  EXPECT_EQ(readModem(8), "got ping");
+}
+
 TEST_F(SerialLineOnPty, AProgramWaitsForTheCallersKeysAndTheBoardGetsItsModeBack) {
   SerialLine line(path_, shell_);
   line.open(LineSettings{2400, false, ""});

@@ -1,5 +1,7 @@
 // External programs on the telnet line: the caller's bytes reach them and theirs reach the caller.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -148,6 +150,61 @@ TEST_F(TelnetRelay, ExitStatusSearchPathAndDescriptors) {
   std::string shown = caller.received();
   EXPECT_NE(shown.find(Shell::shimDirectory() + ":"), std::string::npos) << shown;
   EXPECT_NE(shown.find("\n0 1 2\n"), std::string::npos) << "no other descriptor of the board: " << shown;
+}
+
+// A transfer driver that moves no byte its file goes for the watch's time is hung up as though the
+// caller had gone, while the call stays up; bytes the other way (a receiver's retries to a sender who
+// stopped) are no progress, and a transfer that keeps moving runs to its end.
+TEST_F(TelnetRelay, ATransferThatMovesNoByteOfItsFileIsHungUpAndTheCallGoesOn) {
+  using Way = TransferWatch::Way;
+  struct Case {
+    const char* what;
+    const char* command;
+    Way way;
+    bool callerSends;   // a byte every 0.1 s, until the run ends
+    bool callerTakes;   // what reaches her
+    int status;
+  };
+  const Case cases[] = {
+      {"a download she stops taking", "head -c 200000000 /dev/zero", Way::toCaller, false, false, 128 + SIGHUP},
+      {"an upload she stops sending, the driver asking again and again", "while :; do printf R; sleep 0.1; done",
+       Way::fromCaller, false, true, 128 + SIGHUP},
+      {"a download that trickles on", "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15; do printf x; sleep 0.1; done",
+       Way::toCaller, false, true, 0},
+      {"an upload she keeps feeding", "head -c 15 >/dev/null", Way::fromCaller, true, true, 0},
+  };
+  TestCaller caller(line.port());
+  answer(caller);
+  for (const Case& c : cases) {
+    std::atomic<bool> running{true};
+    std::thread callerSide([&] {
+      while (running) {
+        if (c.callerSends) caller.send("u");
+        if (c.callerTakes) caller.take();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const int status = line.runTransfer(c.command, dir.string(), {c.way, 0.7});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    running = false;
+    callerSide.join();
+    EXPECT_EQ(status, c.status) << c.what;
+    if (c.status != 0) {
+      EXPECT_LT(seconds, 10) << c.what;
+    }
+    EXPECT_TRUE(carrier()) << c.what;
+    // What she was sent of the run, and more, is hers to drop; the next case starts afresh.
+    while (caller.take(), ::poll(nullptr, 0, 200), caller.received().size() != 0) caller.forget();
+  }
+}
+
+// A door is no transfer: it may keep quiet as long as it likes.
+TEST_F(TelnetRelay, ADoorThatKeepsQuietIsLeftAlone) {
+  TestCaller caller(line.port());
+  answer(caller);
+  EXPECT_EQ(line.runAttached("sleep 1.5", dir.string()), 0);
+  EXPECT_TRUE(carrier());
 }
 
 TEST_F(TelnetRelay, WithoutACallerTheProgramReadsEndOfInput) {
