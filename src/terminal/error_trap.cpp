@@ -24,9 +24,11 @@ void tellOfError(Board& b, const std::string& text) {
   }
 }
 
-[[noreturn]] void fatalError(Board& b, int number) {
+[[noreturn]] void fatalError(Board& b, int number, std::string_view cause) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
+  b.os.logError("System Error #" + numberText(number) + " - System must reset (hang-up) to recover" +
+                (cause.empty() ? "." : ": " + std::string(cause)));
   tellOfError(b, std::string(lineEnd) + text);
   b.clock().sleep(5);
   const std::string line =
@@ -41,16 +43,18 @@ void tellOfError(Board& b, const std::string& text) {
 
 }  // namespace
 
-std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
+                         std::string_view cause) {
   return "Error -" + numberItem(number) + "at " + time + " on " + date + " - " +
-         (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+         (userName.empty() ? std::string("ORVA") : userName) + (cause.empty() ? "" : " (" + std::string(cause) + ")") +
+         "\r\n";
 }
 
-void errorTrap(Board& b, int number) {
+void errorTrap(Board& b, int number, std::string_view cause) {
   b.lastError = number;
   switch (number) {
     case dosErrors::divisionByZero:
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, cause);
       tellOfError(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::deviceTimeout:
@@ -58,7 +62,7 @@ void errorTrap(Board& b, int number) {
       return;
     case dosErrors::badFileNumber:
       // Files are never left open between steps, so there are no data file slots to close.
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, cause);
       tellOfError(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::fileNotFound:
@@ -71,8 +75,8 @@ void errorTrap(Board& b, int number) {
       // error then waits for it as for a device missing at start.
       try {
         openComPort(b);
-      } catch (const DosError&) {
-        fatalError(b, number);
+      } catch (const DosError& reopening) {
+        fatalError(b, number, cause.empty() ? std::string_view(reopening.what()) : cause);
       }
       return;
     case dosErrors::bufferOverflow:
@@ -82,7 +86,7 @@ void errorTrap(Board& b, int number) {
       tellOfError(b, std::string(lineEnd) + "Path not found.");
       return;
     default:
-      fatalError(b, number);
+      fatalError(b, number, cause);
   }
 }
 
@@ -92,7 +96,7 @@ bool guarded(Board& b, const std::function<void()>& step) {
       step();
       return true;
     } catch (const DosError& e) {
-      errorTrap(b, e.number);
+      errorTrap(b, e.number, e.what());
       if (e.number != dosErrors::fileAlreadyOpen || attempt == openRetries) return false;
     }
   }
