@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # They build the tests too, which a packager's -DBUILD_TESTING=OFF leaves out.
 CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON -DBUILD_TESTING=ON
 
-.PHONY: all deps build run test bench sanitize release lean soak soak-kill fuzz clean
+.PHONY: all deps build run test bench sanitize release lean service-check soak soak-kill fuzz clean
 
 all: build
 
@@ -61,6 +61,12 @@ lean: deps
 	@cmake --build build-lean -j $(JOBS)
 	@cmake --install build-lean --prefix build-lean/prefix >/dev/null
 	@build-lean/prefix/bin/orvanet --version
+
+# The installed systemd unit under its own hardening, by hand (root): systemd booted as PID 1 of
+# namespaces of its own on a throwaway root, the build installed there as README.md says, and a caller
+# who runs the door, both transfers and the pseudo-shell.
+service-check: build
+	@bash scripts/service-check $(BUILD)
 
 # The fuzz targets (fuzz/), built with clang's libFuzzer, ASan and UBSan in build-fuzz/, each run for
 # FUZZ_SECONDS (60 by default) from its seed corpus in fuzz/corpus/.
