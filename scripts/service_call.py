@@ -12,7 +12,7 @@ import tempfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "soak"))
 from board import wait_until_answered   # noqa: E402
-from caller import Line, transfer        # noqa: E402
+from caller import Line, apply as apply_as, transfer   # noqa: E402
 
 SECTION = "UL/DL [General Files]: "
 SHELL = "DOS Psuedo Shell - Use EXTREME caution with this command."
@@ -24,15 +24,7 @@ def step(text):
 
 def apply(line):
     line.answer("", "N")
-    line.answer("Please enter your name: ", "new\r")
-    line.answer("Apply for System Usership (Y/n)? ", "Y")
-    line.answer("Apply for System Usership (Y/n)? ", "Y")
-    for prompt, text in [("Name      : ", "Service Check"), ("Computer  : ", "check rig"),
-                         ("City      : ", "springfield"), ("State     : ", "il"), ("Zip Code  : ", "62701"),
-                         ("Area Code : ", "217"), ("Phone No. : ", "5550100"), ("Password  : ", "hardened")]:
-        line.answer(prompt, text + "\r")
-    line.answer("Is the above data correct (Y/n)? ", "Y")
-    line.answer("Are you ready to log on (Y/n)? ", "Y")
+    apply_as(line, "Service Check", "hardened")
     line.answer("Display User and System Stats (Y/n)? ", "N")
     while True:
         seen = line.wait_for("MAIN MENU: ", "Press RETURN: ", "EMAIL: ", "-- More")
