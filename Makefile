@@ -3,9 +3,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 # Our own builds treat warnings as errors; a plain cmake build (a packager's, a sysop's) only shows them.
-CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON
+# They build the tests too, which a packager's -DBUILD_TESTING=OFF leaves out.
+CONFIGURE = cmake -S . -G Ninja -DORVANET_WERROR=ON -DBUILD_TESTING=ON
 
-.PHONY: all deps build run test bench sanitize release soak soak-kill fuzz clean
+.PHONY: all deps build run test bench sanitize release lean service-check soak soak-kill fuzz clean
 
 all: build
 
@@ -17,7 +18,10 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Serves a working copy of the starter board on the built-in telnet line (telnet localhost 2323).
-run: build
+# Only the program is built for it.
+run: deps
+	@$(CONFIGURE) -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target orvanet
 	@bash scripts/run-board $(BUILD)/orvanet
 
 test: build
@@ -50,6 +54,20 @@ release: deps
 	@cmake --build build-release -j $(JOBS)
 	@cd build-release && ctest --output-on-failure -j $(JOBS)
 
+# The program as a packager builds it, without the tests and with GoogleTest out of sight, in
+# build-lean/: built, installed into build-lean/prefix, and the installed program asked its version.
+lean: deps
+	@cmake -S . -G Ninja -B build-lean -DORVANET_WERROR=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >/dev/null
+	@cmake --build build-lean -j $(JOBS)
+	@cmake --install build-lean --prefix build-lean/prefix >/dev/null
+	@build-lean/prefix/bin/orvanet --version
+
+# The installed systemd unit under its own hardening, by hand (root): systemd booted as PID 1 of
+# namespaces of its own on a throwaway root, the build installed there as README.md says, and a caller
+# who runs the door, both transfers and the pseudo-shell.
+service-check: build
+	@bash scripts/service-check $(BUILD)
+
 # The fuzz targets (fuzz/), built with clang's libFuzzer, ASan and UBSan in build-fuzz/, each run for
 # FUZZ_SECONDS (60 by default) from its seed corpus in fuzz/corpus/.
 fuzz: deps
@@ -58,4 +76,4 @@ fuzz: deps
 	@bash scripts/run-fuzz build-fuzz
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-release build-fuzz
+	rm -rf $(BUILD) build-sanitize build-release build-lean build-fuzz

@@ -105,6 +105,19 @@ class Line:
         self.closed = True
 
 
+def apply(line, name, password):
+    """From the name prompt through the new-user application and the logon it leads to."""
+    line.answer("Please enter your name: ", "new\r")
+    line.answer("Apply for System Usership (Y/n)? ", "Y")
+    line.answer("Apply for System Usership (Y/n)? ", "Y")
+    for prompt, text in [("Name      : ", name), ("Computer  : ", "soak rig"), ("City      : ", "springfield"),
+                         ("State     : ", "il"), ("Zip Code  : ", "62701"), ("Area Code : ", "217"),
+                         ("Phone No. : ", "5550100"), ("Password  : ", password)]:
+        line.answer(prompt, text + "\r")
+    line.answer("Is the above data correct (Y/n)? ", "Y")
+    line.answer("Are you ready to log on (Y/n)? ", "Y")
+
+
 def _escape(data):
     return data.replace(b"\xff", b"\xff\xff")
 

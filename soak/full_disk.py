@@ -16,7 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from board import Board, wait_until_answered   # noqa: E402
-from caller import Line                         # noqa: E402
+from caller import Line, apply as apply_as       # noqa: E402
 
 PREVIOUS_ERROR = "Error - 62 at 23:58 on 12-19-26 - ORVA\r\n"
 
@@ -52,15 +52,7 @@ def log_on(port, apply):
     line = wait_until_answered(port, Line)
     line.answer("", "N")
     if apply:
-        line.answer("Please enter your name: ", "new\r")
-        line.answer("Apply for System Usership (Y/n)? ", "Y")
-        line.answer("Apply for System Usership (Y/n)? ", "Y")
-        for prompt, text in [("Name      : ", "Disk Filler"), ("Computer  : ", "soak rig"),
-                             ("City      : ", "springfield"), ("State     : ", "il"), ("Zip Code  : ", "62701"),
-                             ("Area Code : ", "217"), ("Phone No. : ", "5550100"), ("Password  : ", "fulldisk")]:
-            line.answer(prompt, text + "\r")
-        line.answer("Is the above data correct (Y/n)? ", "Y")
-        line.answer("Are you ready to log on (Y/n)? ", "Y")
+        apply_as(line, "Disk Filler", "fulldisk")
     else:
         line.answer("Please enter your name: ", "disk filler;fulldisk\r")
     line.answer("Display User and System Stats (Y/n)? ", "N")

@@ -34,6 +34,7 @@ struct Board {
   std::string commandLine;   // upper-cased at start
   int lastError = 0;
   bool mainMenuActive = false;   // the main menu loop runs: errors 11 and 52 may go back to it
+  bool firstPass = false;        // the process's first: start-up shows the sysop where callers come in
 
   Config config;
   ModemState modem;

@@ -27,4 +27,11 @@ struct DosError : std::runtime_error {
   DosError(int n, const std::string& what) : std::runtime_error(what), number(n) {}
 };
 
+// A line that cannot open as it is set up, and that waiting will not mend: a listener the system
+// refuses (address in use, no permission, no such address) or a setting that names no line. The
+// board stops with the reason instead of trying again and again.
+struct LineSetupError : DosError {
+  explicit LineSetupError(const std::string& what) : DosError(dosErrors::deviceIo, what) {}
+};
+
 }  // namespace orva

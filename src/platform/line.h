@@ -39,6 +39,9 @@ class Line {
   virtual void setDtr(bool on) = 0;
   virtual int modemStatus() = 0;                         // 8250 modem status register
   virtual bool lineStatusReady() { return true; }        // transmitter ready (line status register)
+  // Where callers reach the line, for the sysop ("telnet 127.0.0.1:2323", "/dev/ttyUSB0"); empty
+  // when there is nothing to tell.
+  virtual std::string address() const { return {}; }
   // Runs a shell command with the caller's line as its standard input and output (doors, the
   // transfer driver). The board neither reads nor writes the line meanwhile. Returns the exit status.
   virtual int runAttached(const std::string& shellCommand, const std::string& workingDirectory) = 0;

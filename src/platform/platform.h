@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -27,6 +28,10 @@ class Platform {
   virtual bool inputMayBeWaiting() { return true; }
   // Called at the top of every pass of the board (tests use it to stop after so many calls).
   virtual void passStarting() {}
+  // One line for the log a service manager keeps of the board (standard error on Linux): why the
+  // board stopped or cannot get going, with the cause (file and entry, device, address, the system's
+  // reason).
+  virtual void logError(std::string_view line) = 0;
 };
 
 }  // namespace orva

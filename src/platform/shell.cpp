@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "platform/dos_error.h"
+#include "platform/program_files.h"
 
 namespace orva {
 
@@ -92,15 +93,7 @@ std::string Shell::quoted(const std::string& hostPath) {
 
 std::string Shell::shimDirectory() {
   if (const char* shims = std::getenv("ORVANET_SHIMS"); shims && *shims) return shims;
-  // An installed program has its shims under the installation's share/; one run from its build tree
-  // has none there and takes the repository's.
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path installed = (program.parent_path() / ORVANET_SHIMS_FROM_PROGRAM).lexically_normal();
-    if (std::filesystem::is_directory(installed, error)) return installed.string();
-  }
-  return ORVANET_SOURCE_DIR "/shims";
+  return programFile(ORVANET_SHIMS_FROM_PROGRAM, "shims");
 }
 
 std::string Shell::matchShimName(const std::string& command, const std::string& shimDirectory) {

@@ -52,6 +52,8 @@ std::string where(const Block& block, int entry) {
   return where(block) + ", entry " + std::to_string(entry);
 }
 
+bool isWholeNumber(std::string_view text) { return isNumber(text) && text.find_first_of("-.") == std::string_view::npos; }
+
 class BlockParser {
  public:
   explicit BlockParser(std::string_view text) : in_(text) {}
@@ -59,8 +61,10 @@ class BlockParser {
   int count(const Block& block) {
     if (!in_.skipToField()) throw ConfigError{where(block) + ": the file ends before this block."};
     const std::string line = normaliseSpaces(*in_.readLine());
-    if (!isNumber(line) || line.find_first_of("-.") != std::string::npos)
+    if (!isWholeNumber(line)) {
+      throwIfLineMissing();
       throw ConfigError{where(block) + ": the count \"" + line + "\" is not a whole number."};
+    }
     const int n = wholeValue(line);
     if (n > block.maximum)
       throw ConfigError{where(block) + ": " + line + " entries, at most " + std::to_string(block.maximum) +
@@ -68,26 +72,29 @@ class BlockParser {
     if (n < block.minimum)
       throw ConfigError{where(block) + ": " + line + " entries, at least " + std::to_string(block.minimum) +
                         " are needed."};
+    entries_ = n;
     return n;
   }
 
   std::string line(const Block& block, int entry) {
     auto line = in_.readLine();
     if (!line) throw missing(block, entry);
-    return configValue(*line);
+    return entryText(block, entry, *line);
   }
 
   std::string text(const Block& block, int entry) {
     auto field = in_.readTextField();
     if (!field) throw missing(block, entry);
-    return configValue(*field);
+    return entryText(block, entry, *field);
   }
 
   int number(const Block& block, int entry, const char* what) {
     auto field = in_.readNumberField();
     if (!field) throw missing(block, entry);
-    if (!isNumber(*field))
+    if (!isNumber(*field)) {
+      throwIfLineMissing();
       throw ConfigError{where(block, entry) + ": the " + what + " \"" + *field + "\" is not a number."};
+    }
     return wholeValue(*field);
   }
 
@@ -96,8 +103,55 @@ class BlockParser {
     return ConfigError{where(block, entry) + ": the file ends before this entry."};
   }
 
+  // A block a line short takes the next block's count for its last entry and goes wrong only
+  // after it, at that count or inside the next block: the sysop is told which entry has no line.
+  struct LastEntry {
+    const Block* block;
+    int entry;
+    std::string text;
+  };
+
+  std::string entryText(const Block& block, int entry, std::string_view raw) {
+    std::string value = configValue(raw);
+    // The first text of a block's last entry decides (a section's name, not its directory).
+    if (entry == entries_ && lastDecided_ != &block) {
+      lastDecided_ = &block;
+      if (isWholeNumber(value) && raw.find('=') == std::string_view::npos) taken_ = LastEntry{&block, entry, value};
+      else taken_.reset();
+    }
+    return value;
+  }
+
+  void throwIfLineMissing() const {
+    if (!taken_) return;
+    throw ConfigError{where(*taken_->block, taken_->entry) + ": no line for this entry; \"" + taken_->text +
+                      "\", the next block's count, was read in its place (a line is missing, or the count is "
+                      "too high)."};
+  }
+
   FieldReader in_;
+  int entries_ = 0;
+  std::optional<LastEntry> taken_;   // the last entry of a block, when it was a bare count
+  const Block* lastDecided_ = nullptr;
 };
+
+// The entries the board reads as numbers: a text there is a mistake the sysop is told of, not a 0.
+struct NumericEntry {
+  int entry;
+  const char* what;
+};
+constexpr NumericEntry generalNumbers[] = {{1, "COM port"},          {14, "port speed"},
+                                           {16, "carrier detect mask"}, {18, "number of screen lines"},
+                                           {29, "download ratio"},    {32, "daily time limit"}};
+constexpr NumericEntry messageNumbers[] = {{27, "number of messages kept"}, {28, "number of posts per call"}};
+
+template <typename Entries>
+void checkNumbers(const Block& block, const Entries& numbers, const std::vector<std::string>& entries) {
+  for (const NumericEntry& n : numbers)
+    if (!isNumber(entries[index(n.entry)]))
+      throw ConfigError{where(block, n.entry) + ": the " + n.what + " \"" + entries[index(n.entry)] +
+                        "\" is not a number."};
+}
 
 int readFieldDefs(BlockParser& p, const Block& block, std::vector<FieldDef>& defs) {
   const int n = p.count(block);
@@ -178,6 +232,10 @@ ConfigParse parseConfiguration(std::string_view fileText) {
     checkRecordFits(c.uploadFieldDefs);
     given.statusLabels = readTexts(p, statusLabelBlock, c.statusLabels);
     readTexts(p, accessLevelBlock, c.accessLevelNames);
+    // Once the whole file has been read: a block a line short shifts its numbers out of place, and
+    // that missing line is what the sysop must be told of.
+    checkNumbers(generalBlock, generalNumbers, c.generalSettings);
+    checkNumbers(messageBlock, messageNumbers, c.messageBlock);
   } catch (const ConfigError& e) {
     return e.text;
   }

@@ -6,6 +6,10 @@
 namespace orva {
 struct Board;
 
+// Opens the line as start-up does, telling the sysop (on the local screen and in the error log) why it
+// cannot: a line that can never open as set up ends the board (ExitBoard 1), one that may yet come is
+// tried again by the error trap's restart. The first start shows where callers come in.
+void openLineAtStart(Board& b);
 void resetAndInitModem(Board& b);
 
 // How a session starts from the waiting screen: ENTER (the sysop), SPACE (a local logon), or a call.

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "board/board.h"
 #include "startup/modem.h"
 #include "terminal/call_clock.h"
@@ -31,6 +33,15 @@ std::string modemReply(Board& b, double mark) {
 void escapeWhenOnline(Board& b) {
   checkCarrier(b);
   if (b.in.carrierUp) sendModemEscape(b, b.config.modemEscape());
+}
+
+// The problem goes to the error log with the line and the entry to look at: the board goes on
+// without a modem that answers, and a service's sysop sees nothing of the screen.
+void logModemProblem(Board& b, const std::string& problem, int entry) {
+  const std::string address = b.line().address();
+  b.os.logError("COM" + std::to_string(b.config.comPort) + (address.empty() ? "" : " (" + address + ")") + ": " +
+                problem + " (ORVACFG.DAT block 1, entry " + std::to_string(entry) + ", \"" + b.config.entry(entry) +
+                "\"): no OK from the modem in " + std::to_string(attemptsPerPhase) + " tries.");
 }
 
 void reportOk(Board& b) { printLocal(b, std::string(csi) + "0;1;33mOK" + std::string(20, ' ') + lineEnd); }
@@ -79,6 +90,7 @@ void resetPhase(Board& b) {
     printLocal(b, std::string(csi) + "0;1;36m" + csi + "3;27H" + " Modem Reset: _\b");
     if (b.modem.modemRetryCount == attemptsPerPhase) {
       printLocal(b, std::string(csi) + "0;1;31mReset problem; check RESET string." + lineEnd);
+      logModemProblem(b, "Reset problem; check RESET string", 8);
       b.console().beep();
       b.modem.modemRetryCount = 0;
       return;
@@ -97,6 +109,7 @@ void initPhase(Board& b) {
     printLocal(b, std::string(csi) + "0;1;36m" + csi + "4;28HModem Init : _\b");
     if (b.modem.modemRetryCount == attemptsPerPhase) {
       printLocal(b, std::string(csi) + "0;1;31mInit problem; check INIT string." + lineEnd);
+      logModemProblem(b, "Init problem; check INIT string", 9);
       b.console().beep();
       b.clock().sleep(3);
       printLocal(b, std::string(csi) + "0;1;36m");

@@ -97,7 +97,7 @@ void startBoard(Board& b) {
   runStartupCommand(b);
   drawBanner(b);
   b.clock().sleep(1);
-  openComPort(b);
+  openLineAtStart(b);
   resetAndInitModem(b);
 }
 
@@ -139,7 +139,7 @@ void runPass(Board& b) {
         hangUp(b);
       }
     } catch (const DosError& e) {
-      errorTrap(b, e.number);
+      errorTrap(b, e.number, e.what());
       restartBoard(b);
     }
   } catch (const RunDailyEvent&) {
@@ -165,9 +165,10 @@ int runBoard(Platform& platform, const std::string& commandLine) {
 
 int runBoardWatched(Platform& platform, const std::string& commandLine,
                     const std::function<void(Board&)>& passStarted) {
-  for (;;) {
+  for (bool first = true;; first = false) {
     platform.passStarting();
     Board b(platform, upperCased(commandLine));
+    b.firstPass = first;
     if (passStarted) passStarted(b);
     try {
       runPass(b);

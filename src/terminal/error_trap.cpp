@@ -32,29 +32,33 @@ void appendToErrorLog(Board& b, const std::string& line) {
   }
 }
 
-[[noreturn]] void fatalError(Board& b, int number) {
+[[noreturn]] void fatalError(Board& b, int number, std::string_view cause) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
+  b.os.logError("System Error #" + numberText(number) + " - System must reset (hang-up) to recover" +
+                (cause.empty() ? "." : ": " + std::string(cause)));
   tellOfError(b, std::string(lineEnd) + text);
   b.clock().sleep(5);
   appendToErrorLog(b, errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
   restartBoard(b);
 }
 
-// The end of every ERROR.LOG line; "ORVA" stands for no user.
+// The end of every ERROR.LOG line but its line end; "ORVA" stands for no user.
 std::string whenAndWho(const std::string& time, const std::string& date, const std::string& userName) {
-  return "at " + time + " on " + date + " - " + (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+  return "at " + time + " on " + date + " - " + (userName.empty() ? std::string("ORVA") : userName);
 }
 
 }  // namespace
 
-std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
-  return "Error -" + numberItem(number) + whenAndWho(time, date, userName);
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
+                         std::string_view cause) {
+  return "Error -" + numberItem(number) + whenAndWho(time, date, userName) +
+         (cause.empty() ? "" : " (" + std::string(cause) + ")") + "\r\n";
 }
 
 std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,
                           const std::string& userName) {
-  return repair + " " + whenAndWho(time, date, userName);
+  return repair + " " + whenAndWho(time, date, userName) + "\r\n";
 }
 
 void logRepair(Board& b, const std::string& repair) {
@@ -62,11 +66,11 @@ void logRepair(Board& b, const std::string& repair) {
   appendToErrorLog(b, repairLogLine(repair, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
 }
 
-void errorTrap(Board& b, int number) {
+void errorTrap(Board& b, int number, std::string_view cause) {
   b.lastError = number;
   switch (number) {
     case dosErrors::divisionByZero:
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, cause);
       tellOfError(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::deviceTimeout:
@@ -74,7 +78,7 @@ void errorTrap(Board& b, int number) {
       return;
     case dosErrors::badFileNumber:
       // Files are never left open between steps, so there are no data file slots to close.
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, cause);
       tellOfError(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::fileNotFound:
@@ -87,8 +91,8 @@ void errorTrap(Board& b, int number) {
       // error then waits for it as for a device missing at start.
       try {
         openComPort(b);
-      } catch (const DosError&) {
-        fatalError(b, number);
+      } catch (const DosError& reopening) {
+        fatalError(b, number, cause.empty() ? std::string_view(reopening.what()) : cause);
       }
       return;
     case dosErrors::bufferOverflow:
@@ -98,7 +102,7 @@ void errorTrap(Board& b, int number) {
       tellOfError(b, std::string(lineEnd) + "Path not found.");
       return;
     default:
-      fatalError(b, number);
+      fatalError(b, number, cause);
   }
 }
 
@@ -108,7 +112,7 @@ bool guarded(Board& b, const std::function<void()>& step) {
       step();
       return true;
     } catch (const DosError& e) {
-      errorTrap(b, e.number);
+      errorTrap(b, e.number, e.what());
       if (e.number != dosErrors::fileAlreadyOpen || attempt == openRetries) return false;
     }
   }

@@ -1,14 +1,16 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace orva {
 struct Board;
 
 // The one error trap: stores the number in lastError and acts on it. Returns for the numbers the
 // board continues after; throws MainMenuRecovery for 11 and 52; logs to ERROR.LOG and throws
-// RestartBoard for every other number.
-void errorTrap(Board& b, int number);
+// RestartBoard for every other number. The cause (the platform's text of the failure) goes with a
+// fatal error to the platform's error log.
+void errorTrap(Board& b, int number, std::string_view cause = {});
 
 // Runs a file or device step under the trap: a DosError it throws goes to errorTrap. Returns true
 // when the step succeeded. (Error 55 retries the step, as the trap says.)
@@ -33,8 +35,10 @@ class MainMenuScope {
   bool outer_;
 };
 
-// ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
-std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
+// ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user. A
+// cause, when given, follows in parentheses.
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
+                         std::string_view cause = {});
 // ERROR.LOG's line for a damaged file the board put right by itself: what was done, then time, date
 // and user as in the line of an error, so that the sysop learns of it where errors are told.
 std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,

@@ -42,7 +42,7 @@ void eraseInput(Board& b) {
   std::size_t n = b.in.inputText.size();
   if (n == 0) return;
   printLocal(b, std::string(n, '\b') + std::string(n + 1, ' ') + std::string(n + 1, '\b'));
-  sendToCaller(b, std::string(n, '\b'));
+  eraseForCaller(b, n);
 }
 
 void invalidCommand(Board& b) {

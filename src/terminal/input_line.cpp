@@ -91,7 +91,7 @@ Next deleteLast(Board& b) {
   if (!in.inputText.empty()) {
     in.inputText.pop_back();
     printLocal(b, b.out.localErase);
-    sendToCaller(b, b.out.remoteBackspace);
+    eraseForCaller(b, 1);
   }
   in.wordLength = std::max(0, in.wordLength - 1);
   in.prefillMode = 0;
@@ -185,8 +185,8 @@ void wrapWord(Board& b) {
   in.carryText = t.substr(t.size() - k);
   t.erase(t.size() - k);
   in.carryMode = 2;
-  printText(b, std::string(k, '\b'));
-  printLocal(b, std::string(k, ' '));
+  printLocal(b, std::string(k, '\b') + std::string(k, ' '));
+  eraseForCaller(b, k);
 }
 
 Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {

@@ -12,6 +12,7 @@
 
 #include "messaging/letter.h"
 #include "startup/telnet_board.h"
+#include "support/pyte_call.h"
 #include "users/ada_account.h"
 
 #ifdef ORVANET_BINARY
@@ -19,58 +20,16 @@ namespace {
 
 using namespace orva::testing;   // the running board and its accounts
 
-const std::string python = "/usr/bin/python3";   // the Debian interpreter, which has python3-pyte
 const std::string esc = "\x1b";
 const std::string menu = "A)bort, C)ontinue, H)elp, S)ave : ";
 // The menu's answer colour comes after its text: once it has arrived the board listens.
 const std::string menuPrompt = menu + esc + "[0;1;33;40m";
 const std::string paragraph = "Your idea of writing programs in words instead of numbers is catching on; the team wants more.";
 
-struct Step {
-  std::string prompt, keys;
-};
-
 std::string repeated(const std::string& keys, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += keys;
   return all;
-}
-
-// Runs the pyte caller through the steps; false (with its report in `report`) unless it reached every
-// prompt and the board hung up after the last.
-bool callWithPyte(int port, const std::filesystem::path& dumps, const std::vector<Step>& steps, std::string& report) {
-  std::vector<std::string> args = {python, std::string(ORVANET_SOURCE_DIR) + "/tests/editors/pyte_caller.py",
-                                   std::to_string(port), dumps.string()};
-  for (const Step& s : steps) {
-    args.push_back(s.prompt);
-    args.push_back(s.keys);
-  }
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string reportFile = dumps.string() + "report";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int out = ::open(reportFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(out, 2);
-    ::execv(python.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  std::ifstream in(reportFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  report = text.str();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::vector<std::string> screenAt(const std::filesystem::path& dumps, std::size_t step) {
-  std::ifstream in(dumps.string() + std::to_string(step), std::ios::binary);
-  std::vector<std::string> rows;
-  for (std::string row; std::getline(in, row);) rows.push_back(row);
-  return rows;
 }
 
 // Columns 5 to 77 of a row, trailing blanks removed, as the editor stores it.

@@ -60,12 +60,12 @@ TEST(UserSearch, AllACityOneAndNone) {
   EXPECT_THAT(all, HasSubstr(heading + ada + bo + cy + "3 system users."));
   // Names shorter than 5 characters (and the blanked record) are not listed.
   EXPECT_THAT(all, Not(HasSubstr("Al ")));
-  EXPECT_THAT(search(caller, "\b\b\bBoston\r\n"), HasSubstr(heading + bo + cy + "2 system users."));
-  EXPECT_THAT(search(caller, "\b\b\bLove\r\n"), HasSubstr(heading + ada + "1 system user."));
-  EXPECT_THAT(search(caller, "\b\b\bNobody  Here\r\n"), HasSubstr(heading + "0 system users."));
+  EXPECT_THAT(search(caller, "\b \b\b \b\b \bBoston\r\n"), HasSubstr(heading + bo + cy + "2 system users."));
+  EXPECT_THAT(search(caller, "\b \b\b \b\b \bLove\r\n"), HasSubstr(heading + ada + "1 system user."));
+  EXPECT_THAT(search(caller, "\b \b\b \b\b \bNobody  Here\r\n"), HasSubstr(heading + "0 system users."));
   // Rubbing out the offered "All" leaves nothing to search for.
-  EXPECT_THAT(after(caller, "Enter Match Pattern: All\b\b\b\r\n"), HasSubstr("\r\n\r\n[60 mins] MAIN MENU: "));
-  EXPECT_THAT(after(caller, "Enter Match Pattern: All\b\b\b\r\n").substr(0, 60), Not(HasSubstr("Userfile Search")));
+  EXPECT_THAT(after(caller, "Enter Match Pattern: All\b \b\b \b\b \b\r\n"), HasSubstr("\r\n\r\n[60 mins] MAIN MENU: "));
+  EXPECT_THAT(after(caller, "Enter Match Pattern: All\b \b\b \b\b \b\r\n").substr(0, 60), Not(HasSubstr("Userfile Search")));
 }
 
 // 25 users of Boston after the caller: a page is 22 listed lines, then the more prompt.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "messaging/mail_calls.h"
+#include "support/caller_erase.h"
 
 namespace orva {
 namespace {
@@ -78,7 +79,7 @@ TEST(SendLetterCall, AFirstNameIsConfirmedAsTheFullNameAndNoAsksAgain) {
                                 "\r\nSend Email to: Grace   Hopper\r\n\r\nChecking Grace Hopper's mailbox... \r\n"
                                 "\r\nTo  : Grace Hopper\r\nFrom: Ada Lovelace\r\nSubj: "));
   // The typed subject takes the place of the preset.
-  EXPECT_THAT(caller, HasSubstr("Subj: Chit Chat" + std::string(9, '\b') + "Compilers\r\nDate: "));
+  EXPECT_THAT(caller, HasSubstr("Subj: Chit Chat" + testing::callerErased(9) + "Compilers\r\nDate: "));
   EXPECT_EQ(caller.find("Send EMAIL to "), caller.rfind("Send EMAIL to "));
   EXPECT_EQ(call.file("MAIL\\0002.001").bytes(),
             "To  : Grace Hopper\r\nFrom: Ada Lovelace\r\nSubj: Compilers\r\nDate: 12-22-26 @ 20:15\r\n \r\n"

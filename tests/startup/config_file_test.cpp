@@ -311,6 +311,78 @@ TEST(ParseConfiguration, NamesTheBlockAndEntryOfAMalformedFile) {
   }
 }
 
+struct ShortBlockCase {
+  std::size_t block;   // 0-based
+  std::size_t line;    // the line taken out of it (0 is the count)
+  const char* message;
+};
+
+// The next block's count is read as the short block's last entry, and the file goes wrong only
+// after that: what the sysop is told of is the entry that has no line.
+TEST(ParseConfiguration, ABlockALineShortNamesItsEntryWithoutALine) {
+  const ShortBlockCase cases[] = {
+      {0, 5, "ORVACFG.DAT: block 1 (general settings), entry 34: no line for this entry; \"28\", the next block's "
+             "count, was read in its place (a line is missing, or the count is too high)."},
+      {0, 34, "ORVACFG.DAT: block 1 (general settings), entry 34: no line for this entry; \"28\", the next "
+              "block's count, was read in its place (a line is missing, or the count is too high)."},
+      {1, 3, "ORVACFG.DAT: block 2 (message bases), entry 28: no line for this entry; \"2\", the next block's "
+             "count, was read in its place (a line is missing, or the count is too high)."},
+      // The count is taken for a section's name; its directory is the next block's first field.
+      {2, 1, "ORVACFG.DAT: block 3 (transfer sections), entry 2: no line for this entry; \"3\", the next "
+             "block's count, was read in its place (a line is missing, or the count is too high)."},
+      // The count is taken for a label, and the next block's label is no length.
+      {3, 2, "ORVACFG.DAT: block 4 (user fields), entry 3: no line for this entry; \"2\", the next block's "
+             "count, was read in its place (a line is missing, or the count is too high)."},
+      {4, 1, "ORVACFG.DAT: block 5 (upload fields), entry 2: no line for this entry; \"1\", the next block's "
+             "count, was read in its place (a line is missing, or the count is too high)."},
+      {5, 1, "ORVACFG.DAT: block 6 (status labels), entry 1: no line for this entry; \"2\", the next block's "
+             "count, was read in its place (a line is missing, or the count is too high)."},
+      {6, 2, "ORVACFG.DAT: block 7 (access level names), entry 2: the file ends before this entry."},
+  };
+  for (const ShortBlockCase& c : cases) {
+    ConfigFile file;
+    auto& lines = file.blocks[c.block];
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(c.line));
+    EXPECT_EQ(parseError(file.text()), c.message) << "block " << c.block + 1 << " without line " << c.line;
+  }
+}
+
+struct NumberEntryCase {
+  std::size_t block;   // 0-based
+  std::size_t entry;
+  const char* line;
+  const char* message;   // empty: accepted
+};
+
+TEST(ParseConfiguration, ANumberEntryThatIsNoNumberIsRefused) {
+  const NumberEntryCase cases[] = {
+      {0, 1, "COM Port = one", "ORVACFG.DAT: block 1 (general settings), entry 1: the COM port \"one\" is not a number."},
+      {0, 14, "Port Speed = fast", "ORVACFG.DAT: block 1 (general settings), entry 14: the port speed \"fast\" is not a number."},
+      {0, 16, "Carrier Mask =", "ORVACFG.DAT: block 1 (general settings), entry 16: the carrier detect mask \"\" is not a number."},
+      {0, 18, "Screen Lines = 25 lines",
+       "ORVACFG.DAT: block 1 (general settings), entry 18: the number of screen lines \"25 lines\" is not a number."},
+      {0, 29, "Ratio = ten", "ORVACFG.DAT: block 1 (general settings), entry 29: the download ratio \"ten\" is not a number."},
+      {0, 32, "Daily Limit = 1h", "ORVACFG.DAT: block 1 (general settings), entry 32: the daily time limit \"1h\" is not a number."},
+      {1, 27, "Messages Kept = lots",
+       "ORVACFG.DAT: block 2 (message bases), entry 27: the number of messages kept \"lots\" is not a number."},
+      {1, 28, "Post Limit = 5 a day",
+       "ORVACFG.DAT: block 2 (message bases), entry 28: the number of posts per call \"5 a day\" is not a number."},
+      // Signs and decimal points are numbers; an unused entry is not looked at.
+      {0, 29, "Ratio = 2.5", ""},
+      {0, 16, "Carrier Mask = +128", ""},
+      {0, 19, "Unused = nothing", ""},
+  };
+  for (const NumberEntryCase& c : cases) {
+    ConfigFile file;
+    file.blocks[c.block][c.entry] = c.line;
+    if (*c.message == '\0') {
+      parsed(file.text());
+      continue;
+    }
+    EXPECT_EQ(parseError(file.text()), c.message) << c.line;
+  }
+}
+
 TEST(ParseConfiguration, RefusesABlockOneOrTwoTooShortForTheEntriesTheBoardReads) {
   ConfigFile shortGeneral;
   shortGeneral.blocks[0].resize(31);

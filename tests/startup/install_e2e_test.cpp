@@ -67,7 +67,37 @@ TEST_F(ScratchInstall, ProgramShimsStarterBoardAndUnitArriveByteForByte) {
     }
     EXPECT_GT(files, 0) << from;
   }
-  EXPECT_EQ(bytesOf(share() / "orvanet.service"), bytesOf(source / "contrib" / "orvanet.service"));
+  EXPECT_EQ(bytesOf(prefix_ / "share" / "doc" / "orvanet" / "README.md"), bytesOf(source / "README.md"));
+  // The unit names the program and README.md where they were installed, whatever the prefix.
+  std::string unit = bytesOf(source / "contrib" / "orvanet.service.in");
+  for (const auto& [name, path] : {std::pair<std::string, fs::path>{"@ORVANET_BINDIR@", prefix_ / "bin"},
+                                   {"@ORVANET_DOCDIR@", prefix_ / "share" / "doc" / "orvanet"}}) {
+    const std::size_t at = unit.find(name);
+    ASSERT_NE(at, std::string::npos) << name;
+    unit.replace(at, name.size(), path.string());
+  }
+  EXPECT_EQ(unit.find("@ORVANET_"), std::string::npos);
+  EXPECT_EQ(bytesOf(share() / "orvanet.service"), unit);
+}
+
+// What systemd makes of the installed unit: it takes it as it is, and rates its exposure at most 4.0
+// of 10 (the hardening that suits a board whose doors and shell run in its board directory).
+TEST_F(ScratchInstall, SystemdTakesTheInstalledUnitAndRatesItsExposureLow) {
+  if (std::system("command -v systemd-analyze >/dev/null") != 0) GTEST_SKIP() << "no systemd-analyze here";
+  const fs::path unit = share() / "orvanet.service";
+  const fs::path out = prefix_.string() + ".analyze";
+  const std::string verify = "systemd-analyze verify '" + unit.string() + "' >'" + out.string() + "' 2>&1";
+  EXPECT_EQ(std::system(verify.c_str()), 0) << bytesOf(out);
+  EXPECT_EQ(bytesOf(out), "");
+  const std::string security = "systemd-analyze security --offline=yes '" + unit.string() + "' >'" + out.string() + "' 2>&1";
+  ASSERT_EQ(std::system(security.c_str()), 0) << bytesOf(out);
+  const std::string report = bytesOf(out);
+  fs::remove(out);
+  const std::string overall = "Overall exposure level for orvanet.service: ";
+  const std::size_t at = report.find(overall);
+  ASSERT_NE(at, std::string::npos) << report;
+  const double exposure = std::stod(report.substr(at + overall.size()));
+  EXPECT_LE(exposure, 4.0) << report;
 }
 
 // The door shows which TYPE its PATH gives it and uses it on a text of the board.

@@ -42,6 +42,11 @@ TEST(ModemReset, ASilentModemFailsFiveTimesInEachPhase) {
   }
   EXPECT_EQ(m.console().written().find("Retry # 6 "), std::string::npos);
   EXPECT_EQ(m.console().beepCount(), 2);
+  EXPECT_EQ(m.platform.errorLog(),
+            (std::vector<std::string>{"COM1: Reset problem; check RESET string (ORVACFG.DAT block 1, entry 8, "
+                                      "\"ATZ|\"): no OK from the modem in 5 tries.",
+                                      "COM1: Init problem; check INIT string (ORVACFG.DAT block 1, entry 9, "
+                                      "\"AT&C1&D2V1X4|\"): no OK from the modem in 5 tries."}));
   // Each attempt waits its 6 seconds for an answer; the whole cannot be over in less.
   EXPECT_GE(m.clock().elapsed(), 10 * 6.0);
 }

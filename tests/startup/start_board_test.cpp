@@ -39,6 +39,10 @@ TEST(RunBoard, WithoutORVACFGDATTheBoardSaysSoBeepsAndEnds) {
                                   "ORVACFG.DAT file not found. This file is required to run ORVANET.\r\n");
   EXPECT_EQ(call.beeps(), 1);
   EXPECT_TRUE(call.platform().files().list(".").empty());
+  // The log, where a service's sysop looks, says where the file was looked for.
+  EXPECT_EQ(call.platform().errorLog(),
+            std::vector<std::string>{"ORVACFG.DAT file not found in " + call.directory() +
+                                     ". This file is required to run ORVANET."});
 }
 
 TEST(RunBoard, AMalformedConfigurationIsNamedOnTheScreenAndNothingIsWritten) {
@@ -51,6 +55,8 @@ TEST(RunBoard, AMalformedConfigurationIsNamedOnTheScreenAndNothingIsWritten) {
             std::string::npos);
   EXPECT_EQ(call.beeps(), 1);
   EXPECT_EQ(call.platform().files().list("."), std::vector<std::string>{"ORVACFG.DAT"});
+  EXPECT_EQ(call.platform().errorLog(),
+            std::vector<std::string>{"ORVACFG.DAT: block 1 (general settings): 51 entries, at most 50 are allowed."});
 }
 
 TEST(RunBoard, ShowsTheBannerThenWaitsAndAltF10EndsInPlainWhite) {

@@ -104,8 +104,11 @@ TEST(SysopMenuCall, AfterF3DuringACallOnlyTheLocalKeyboardTypesUntilTheMenuIsLef
   const std::string& caller = call.callerPlainText();
   EXPECT_THAT(caller, Not(HasSubstr("Enter filespec")));
   EXPECT_THAT(caller, HasSubstr("from the caller"));
+  // The caller's "ls" never reached the shell's line: it ended empty at the local ENTER, and no
+  // listing of the board directory followed.
   const std::string shell = after(caller, "Use EXTREME caution");
-  EXPECT_THAT(shell, Not(HasSubstr("ls")));
+  EXPECT_THAT(shell, HasSubstr(call.directory() + ">\r\n"));
+  EXPECT_THAT(shell, Not(HasSubstr("ORVACFG.DAT")));
   // One shell: the caller's S did not open it, and the caller's line did not run in it.
   EXPECT_EQ(caller.find("Use EXTREME caution"), caller.rfind("Use EXTREME caution"));
   EXPECT_THAT(caller, HasSubstr("Press key to scan:  97\r\n"));

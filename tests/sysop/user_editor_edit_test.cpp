@@ -130,13 +130,13 @@ TEST(UserEditorEdit, QuestionMarkAtTheAccessLinesListsTheChoicesAndAsksAgain) {
   t.quit();
   t.edit();
   // Typing "?" replaced the pre-typed value; the line is asked again pre-typed as before.
-  EXPECT_NE(t.caller().find("Msg Access: AB12\b\b\b\b?\r\n\r\n[A] General Discussion" + std::string(12, ' ') +
+  EXPECT_NE(t.caller().find("Msg Access: AB12\b \b\b \b\b \b\b \b?\r\n\r\n[A] General Discussion" + std::string(12, ' ') +
                             "[B] Computers & Tech\r\n"),
             std::string::npos)
       << t.caller();
   EXPECT_NE(t.caller().find("[1] Message Bases" + std::string(17, ' ') + "[2] File Transfer\r\n"), std::string::npos);
   EXPECT_NE(t.caller().find("[9] Sysop Access\r\nMsg Access: AB12\r\n"), std::string::npos);
-  EXPECT_NE(t.caller().find("File Areas: AB\b\b?\r\n\r\n[A] General Files" + std::string(17, ' ') + "[B] Utilities\r\n"),
+  EXPECT_NE(t.caller().find("File Areas: AB\b \b\b \b?\r\n\r\n[A] General Files" + std::string(17, ' ') + "[B] Utilities\r\n"),
             std::string::npos);
 }
 

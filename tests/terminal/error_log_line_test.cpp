@@ -9,14 +9,17 @@ TEST(ErrorLogLine, NumberWithBlanksTimeDateAndNameOrOrva) {
   const struct {
     int number;
     const char* user;
+    const char* cause;
     const char* line;
   } cases[] = {
-      {62, "", "Error - 62 at 21:15:03 on 04-02-1994 - ORVA\r\n"},
-      {5, "Ada Lovelace", "Error - 5 at 21:15:03 on 04-02-1994 - Ada Lovelace\r\n"},
-      {-3, "Unknown", "Error --3 at 21:15:03 on 04-02-1994 - Unknown\r\n"},
-      {255, "System Operator", "Error - 255 at 21:15:03 on 04-02-1994 - System Operator\r\n"},
+      {62, "", "", "Error - 62 at 21:15:03 on 04-02-1994 - ORVA\r\n"},
+      {5, "Ada Lovelace", "", "Error - 5 at 21:15:03 on 04-02-1994 - Ada Lovelace\r\n"},
+      {-3, "Unknown", "", "Error --3 at 21:15:03 on 04-02-1994 - Unknown\r\n"},
+      {255, "System Operator", "", "Error - 255 at 21:15:03 on 04-02-1994 - System Operator\r\n"},
+      {57, "", "COM1 cannot be opened: telnet 0.0.0.0:23: Permission denied",
+       "Error - 57 at 21:15:03 on 04-02-1994 - ORVA (COM1 cannot be opened: telnet 0.0.0.0:23: Permission denied)\r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(errorLogLine(c.number, "21:15:03", "04-02-1994", c.user), c.line);
+  for (const auto& c : cases) EXPECT_EQ(errorLogLine(c.number, "21:15:03", "04-02-1994", c.user, c.cause), c.line);
 }
 
 TEST(ErrorLogLine, ARepairInTheSameForm) {

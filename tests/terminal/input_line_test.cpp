@@ -7,6 +7,7 @@
 #include "board/board_exits.h"
 #include "terminal/input.h"
 #include "terminal_fixture.h"
+#include "support/caller_erase.h"
 
 namespace orva {
 namespace {
@@ -41,13 +42,13 @@ const LineCase lineCases[] = {
     {"forbiddenSet1", {.forbiddenSet = 1}, nullptr, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
     {"forbiddenSet2", {.forbiddenSet = 2}, nullptr, "a b#c\r", "abc", "a\ab\ac\r\n"},
     {"maxLength8", {.maxLength = 8}, nullptr, "123456789\b\r", "1234567",
-     "12345678\a\b\r\n"},
+     "12345678\a\b \b\r\n"},
     {"quoteToApostrophe", {.quoteToApostrophe = true}, nullptr, "say \"hi\"\r", "say 'hi'",
      "say 'hi'\r\n"},
-    {"backspaceAndDel", {}, nullptr, "abc\b\x7f" "d\r", "ad", "abc\b\bd\r\n"},
+    {"backspaceAndDel", {}, nullptr, "abc\b\x7f" "d\r", "ad", "abc\b \b\b \bd\r\n"},
     {"backspaceOnEmpty", {}, nullptr, "\bab\r", "ab", "ab\r\n"},
-    {"ctrlXStartsOver", {}, nullptr, "abc\x18" "de\r", "de", "abc\b\b\bde\r\n"},
-    {"escStartsOver", {}, nullptr, "abc\x1b" "de\r", "de", "abc\b\b\bde\r\n"},
+    {"ctrlXStartsOver", {}, nullptr, "abc\x18" "de\r", "de", "abc\b \b\b \b\b \bde\r\n"},
+    {"escStartsOver", {}, nullptr, "abc\x1b" "de\r", "de", "abc\b \b\b \b\b \bde\r\n"},
     {"ctrlCEndsAtOnce", {}, nullptr, "ab\x03zz", "\x03", "ab\r\n"},
     {"controlCharactersIgnored", {}, nullptr, "a\x01\x02\x7b" "b\r", "a{b", "a{b\r\n"},
     {"graphicWithoutAnsiIgnored", {}, nullptr, "a\x81\xdb" "b\r", "ab", "ab\r\n"},
@@ -162,7 +163,7 @@ TEST_F(TerminalTest, LetterErasesTheDefaultOnBothScreens) {
   b.in.carryText = "old";
   sim.line().callerTypes("x\r");
   inputLine(b);
-  EXPECT_EQ(callerText(), "old\b\b\bx\r\n");
+  EXPECT_EQ(callerText(), "old\b \b\b \b\b \bx\r\n");
 }
 
 TEST_F(TerminalTest, WrapCarryIsNotErasedByALetter) {
@@ -195,7 +196,7 @@ TEST_F(TerminalTest, SixtyNinthCharacterWrapsTheWordIntoTheNextInput) {
   EXPECT_EQ(inputLine(b).text, words(12));
   EXPECT_EQ(b.in.carryText, "wordnines");
   EXPECT_EQ(b.in.carryMode, 2);
-  EXPECT_EQ(callerText(), words(12) + "wordnines" + std::string(9, '\b') + "\r\n");
+  EXPECT_EQ(callerText(), words(12) + "wordnines" + testing::callerErased(9) + "\r\n");
   EXPECT_EQ(inputLine(b).text, "wordninesmore");
   EXPECT_TRUE(b.in.carryText.empty());
 }

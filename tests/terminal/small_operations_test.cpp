@@ -23,10 +23,10 @@ TEST_F(TerminalTest, EraseInputWipesTextAndCursorLocallyAndTheTextForTheCaller) 
   b.in.inputText = "abc";
   eraseInput(b);
   EXPECT_TRUE(localText().ends_with("\b\b\b    \b\b\b\b"));
-  EXPECT_EQ(callerText(), "\b\b\b");
+  EXPECT_EQ(callerText(), "\b \b\b \b\b \b");
   b.in.inputText.clear();
   eraseInput(b);
-  EXPECT_EQ(callerText(), "\b\b\b");
+  EXPECT_EQ(callerText(), "\b \b\b \b\b \b");
 }
 
 TEST_F(TerminalTest, InvalidCommandAndAccessDenied) {

@@ -12,6 +12,7 @@
 #include "platform/linux/arrival_signal.h"
 #include "platform/linux/serial_line.h"
 #include "platform/linux/telnet_line.h"
+#include "platform/linux/terminal_console.h"
 
 namespace orva {
 
@@ -32,7 +33,8 @@ int timeoutMilliseconds(double seconds) {
 LinuxPlatform::LinuxPlatform() : LinuxPlatform(makeLinuxConsole()) {}
 
 LinuxPlatform::LinuxPlatform(std::unique_ptr<LinuxConsole> console)
-    : console_(std::move(console)), files_(workingDirectory()) {
+    : errors_(STDERR_FILENO), console_(std::move(console)), files_(workingDirectory()) {
+  if (dynamic_cast<TerminalConsole*>(console_.get()) && ::isatty(STDERR_FILENO)) errors_.holdBack();
   // A caller or a console that goes away shows up as a failed write, not as a killed board; so does
   // a file that may grow no further (a size limit the board was started under): a full disk.
   ::signal(SIGPIPE, SIG_IGN);
@@ -41,16 +43,30 @@ LinuxPlatform::LinuxPlatform(std::unique_ptr<LinuxConsole> console)
   clock_.beforeSleep([this] { flushOutput(); });
 }
 
+namespace {
+std::string settingName(int comPort) { return "ORVANET_COM" + std::to_string(comPort); }
+
+bool settingGiven(int comPort) {
+  const char* setting = std::getenv(settingName(comPort).c_str());
+  return setting && *setting;
+}
+}  // namespace
+
 std::string LinuxPlatform::lineSetting(int comPort) {
-  std::string name = "ORVANET_COM" + std::to_string(comPort);
-  if (const char* setting = std::getenv(name.c_str()); setting && *setting) return setting;
+  if (settingGiven(comPort)) return std::getenv(settingName(comPort).c_str());
   return "/dev/ttyS" + std::to_string(comPort - 1);
 }
 
 std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
   std::string setting = lineSetting(comPort);
   if (setting.rfind("telnet:", 0) == 0) return makeTelnetLine(setting, clock_, &shell_);
-  return std::make_unique<SerialLine>(setting, shell_);
+  std::string note;
+  if (!settingGiven(comPort)) {
+    const std::string name = settingName(comPort);
+    note = name + " is not set, so COM port " + std::to_string(comPort) + " is " + setting + "; set " + name +
+           " to the modem's device (/dev/ttyUSB0) or to telnet:HOST:PORT for the telnet line";
+  }
+  return std::make_unique<SerialLine>(setting, shell_, note);
 }
 
 Line& LinuxPlatform::line(int comPort) {

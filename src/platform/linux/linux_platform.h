@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/error_log.h"
 #include "platform/linux/linux_console.h"
 #include "platform/linux/real_clock.h"
 #include "platform/platform.h"
@@ -25,6 +26,7 @@ class LinuxPlatform : public Platform {
   void waitForInput(double maxSeconds) override;
   bool inputMayBeWaiting() override;
   void flushOutput();   // the console's and every line's gathered output goes out
+  void logError(std::string_view line) override { errors_.write(line); }
 
   // What ORVANET_COMn says COM port n is, or its default device.
   static std::string lineSetting(int comPort);
@@ -33,6 +35,7 @@ class LinuxPlatform : public Platform {
   std::unique_ptr<Line> makeLine(int comPort);
   std::vector<PollSource*> pollSources();
 
+  ErrorLog errors_;   // first, so that it is gone last: held lines follow the terminal given back
   std::unique_ptr<LinuxConsole> console_;
   RealClock clock_;
   Files files_;

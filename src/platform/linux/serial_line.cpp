@@ -32,6 +32,8 @@ constexpr int writeTimeoutMs = 30000;
 
 }  // namespace
 
+std::string SerialLine::noted() const { return openNote_.empty() ? std::string() : " (" + openNote_ + ")"; }
+
 void SerialLine::lost(const char* what) {
   failed_ = true;
   deviceFailure(path_, what);
@@ -51,12 +53,13 @@ void SerialLine::openDevice() {
     if (err == ENOENT) number = (parent.empty() || ::stat(parent.c_str(), &st) == 0) ? dosErrors::fileNotFound
                                                                                        : dosErrors::pathNotFound;
     if (err == EACCES || err == EPERM) number = dosErrors::permissionDenied;
-    throw DosError(number, path_ + ": " + std::strerror(err));
+    throw DosError(number, path_ + ": " + std::strerror(err) + noted());
   }
   termios mode{};
   if (::tcgetattr(fd, &mode) != 0) {
+    const int err = errno;
     ::close(fd);
-    deviceFailure(path_, "not a serial device");
+    throw DosError(dosErrors::deviceIo, path_ + ": not a serial device: " + std::strerror(err) + noted());
   }
   fd_ = fd;
   failed_ = false;

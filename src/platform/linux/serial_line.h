@@ -17,7 +17,10 @@ namespace orva {
 class SerialLine : public Line, public PollSource {
  public:
   // Programs run on the line go through shell (the platform's, so that the console steps aside).
-  SerialLine(std::string devicePath, Shell& shell) : path_(std::move(devicePath)), shell_(shell) {}
+  // A device that cannot be opened is told of with openNote after the system's reason, when given
+  // (how the device was chosen, and how to choose another).
+  SerialLine(std::string devicePath, Shell& shell, std::string openNote = {})
+      : path_(std::move(devicePath)), openNote_(std::move(openNote)), shell_(shell) {}
   ~SerialLine() override;
 
   void open(const LineSettings& settings) override;
@@ -32,6 +35,7 @@ class SerialLine : public Line, public PollSource {
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
   int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
                   const TransferWatch& watch) override;
+  std::string address() const override { return path_; }
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
@@ -39,6 +43,7 @@ class SerialLine : public Line, public PollSource {
 
  private:
   void openDevice();
+  std::string noted() const;
   void readAvailable();
   [[noreturn]] void lost(const char* what);   // the device failed: 57 now and at every use until reopened
   bool setMode(bool forProgram);
@@ -48,6 +53,7 @@ class SerialLine : public Line, public PollSource {
   std::optional<std::uint64_t> bytesCrossed(TransferWatch::Way way) const;
 
   std::string path_;
+  std::string openNote_;
   Shell& shell_;
   int fd_ = -1;                 // the device, open from the first open() to the end
   bool channelOpen_ = false;    // between open() and close(), as the board sees its channel

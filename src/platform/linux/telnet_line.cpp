@@ -30,8 +30,13 @@ constexpr auto departingGrace = std::chrono::seconds(2);
 constexpr std::size_t departingRoom = 16;
 constexpr auto acceptPause = std::chrono::milliseconds(500);
 
-[[noreturn]] void deviceError(const std::string& what) {
-  throw DosError(dosErrors::deviceIo, what);
+// Waiting mends neither a setting that names no listener nor one the system refuses.
+[[noreturn]] void setupError(const std::string& what) { throw LineSetupError(what); }
+
+// "telnet 127.0.0.1:2323", "telnet [::1]:2323"; every address when the host is empty.
+std::string shownAddress(const std::string& host, const std::string& port) {
+  const std::string shownHost = host.empty() ? "*" : host.find(':') != std::string::npos ? "[" + host + "]" : host;
+  return "telnet " + shownHost + ":" + port;
 }
 
 bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
@@ -40,19 +45,19 @@ bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == E
 
 TelnetEndpoint parseTelnetEndpoint(const std::string& text) {
   const std::string prefix = "telnet:";
-  if (text.compare(0, prefix.size(), prefix) != 0) deviceError("not a telnet line: " + text);
+  if (text.compare(0, prefix.size(), prefix) != 0) setupError("not a telnet line: " + text);
   std::string rest = text.substr(prefix.size());
   TelnetEndpoint result;
   std::size_t hostEnd;
   if (!rest.empty() && rest[0] == '[') {
     std::size_t close = rest.find(']');
-    if (close == std::string::npos) deviceError("bad telnet host: " + text);
+    if (close == std::string::npos) setupError("bad telnet host: " + text);
     result.host = rest.substr(1, close - 1);
     hostEnd = close + 1;
-    if (hostEnd >= rest.size() || rest[hostEnd] != ':') deviceError("no telnet port: " + text);
+    if (hostEnd >= rest.size() || rest[hostEnd] != ':') setupError("no telnet port: " + text);
   } else {
     hostEnd = rest.find(':');
-    if (hostEnd == std::string::npos) deviceError("no telnet port: " + text);
+    if (hostEnd == std::string::npos) setupError("no telnet port: " + text);
     result.host = rest.substr(0, hostEnd);
   }
   std::size_t portEnd = rest.find(':', hostEnd + 1);
@@ -61,7 +66,7 @@ TelnetEndpoint parseTelnetEndpoint(const std::string& text) {
   bool digits = !result.port.empty() && result.port.size() <= 5 &&
                 std::all_of(result.port.begin(), result.port.end(),
                             [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || std::stoi(result.port) > 65535) deviceError("bad telnet port: " + text);
+  if (!digits || std::stoi(result.port) > 65535) setupError("bad telnet port: " + text);
   if (portEnd != std::string::npos && portEnd + 1 < rest.size())
     result.connectText = rest.substr(portEnd + 1);
   return result;
@@ -84,7 +89,7 @@ void TelnetLine::listen() {
   addrinfo* found = nullptr;
   const char* host = endpoint_.host.empty() ? nullptr : endpoint_.host.c_str();
   if (int rc = getaddrinfo(host, endpoint_.port.c_str(), &hints, &found); rc != 0)
-    deviceError("telnet line " + endpoint_.host + ": " + gai_strerror(rc));
+    setupError(shownAddress(endpoint_.host, endpoint_.port) + ": " + gai_strerror(rc));
   std::string failure = "no address";
   for (addrinfo* a = found; a && !listener_; a = a->ai_next) {
     UniqueFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -96,7 +101,7 @@ void TelnetLine::listen() {
       failure = std::strerror(errno);
   }
   freeaddrinfo(found);
-  if (!listener_) deviceError("telnet line " + endpoint_.host + ":" + endpoint_.port + ": " + failure);
+  if (!listener_) setupError(shownAddress(endpoint_.host, endpoint_.port) + ": " + failure);
   arrivals_.watch(listener_.get());
 }
 
@@ -107,6 +112,18 @@ int TelnetLine::port() const {
     return 0;
   if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port);
   return ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
+}
+
+// The address the listener is bound to, as the system reports it (a port of 0 shows the one picked).
+std::string TelnetLine::address() const {
+  sockaddr_storage bound{};
+  socklen_t length = sizeof bound;
+  char host[NI_MAXHOST], port[NI_MAXSERV];
+  if (!listener_ || ::getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&bound), &length) != 0 ||
+      ::getnameinfo(reinterpret_cast<sockaddr*>(&bound), length, host, sizeof host, port, sizeof port,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+    return shownAddress(endpoint_.host, endpoint_.port);
+  return shownAddress(host, port);
 }
 
 void TelnetLine::open(const LineSettings&) {

@@ -23,7 +23,7 @@ struct TelnetEndpoint {
   std::string port;
   std::string connectText = "CONNECT 14400";
 };
-TelnetEndpoint parseTelnetEndpoint(const std::string& text);   // DosError 57 when it is not one
+TelnetEndpoint parseTelnetEndpoint(const std::string& text);   // LineSetupError when it is not one
 
 // Programs run on the line go through shell when given (the platform's, so that the console steps
 // aside), else through a plain one.
@@ -54,6 +54,7 @@ class TelnetLine : public Line, public PollSource {
   int runAttached(const std::string& shellCommand, const std::string& workingDirectory) override;
   int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
                   const TransferWatch& watch) override;
+  std::string address() const override;
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 #include "platform/files.h"
 #include "platform/line.h"
 #include "platform/platform.h"
@@ -32,6 +34,8 @@ class SimPlatform : public Platform {
   void waitForInput(double maxSeconds) override;
   // Throws SimStop (passesDone) when the pass after the last one to run starts.
   void passStarting() override;
+  void logError(std::string_view line) override { errorLog_.emplace_back(line); }
+  const std::vector<std::string>& errorLog() const { return errorLog_; }
 
   SimClock& simClock() { return clock_; }
   SimConsole& simConsole() { return console_; }
@@ -64,6 +68,7 @@ class SimPlatform : public Platform {
   int passesToRun_ = 1;
   int passesStarted_ = 0;
   int lastComPort_ = 0;
+  std::vector<std::string> errorLog_;
 };
 
 }  // namespace orva

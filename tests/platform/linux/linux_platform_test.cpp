@@ -48,6 +48,33 @@ struct PipedPlatform {
   std::unique_ptr<LinuxPlatform> platform;
 };
 
+// With no ORVANET_COMn the line is the default device, and a failure to open it says so and how to
+// choose another.
+TEST(LinuxPlatform, ADefaultDeviceThatCannotBeOpenedSaysHowItWasChosen) {
+  ::unsetenv("ORVANET_COM4");
+  PipedPlatform piped;
+  try {
+    piped.platform->line(4).open(LineSettings{2400, false, ""});
+    GTEST_SKIP() << "/dev/ttyS3 is a serial device here";
+  } catch (const DosError& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(text.rfind("/dev/ttyS3: ", 0), 0u) << text;
+    EXPECT_NE(text.find("(ORVANET_COM4 is not set, so COM port 4 is /dev/ttyS3; set ORVANET_COM4 to the modem's "
+                        "device (/dev/ttyUSB0) or to telnet:HOST:PORT for the telnet line)"),
+              std::string::npos)
+        << text;
+  }
+  ::setenv("ORVANET_COM4", "/dev/no-such-serial-device", 1);
+  PipedPlatform chosen;
+  try {
+    chosen.platform->line(4).open(LineSettings{2400, false, ""});
+    ADD_FAILURE() << "opened";
+  } catch (const DosError& e) {
+    EXPECT_EQ(std::string(e.what()), "/dev/no-such-serial-device: No such file or directory");
+  }
+  ::unsetenv("ORVANET_COM4");
+}
+
 // A board started under a file size limit (ulimit -f, a service's LimitFSIZE) that reaches it takes
 // the write's failure as a full disk, instead of being killed by the kernel's signal.
 TEST(LinuxPlatform, AFileThatMayGrowNoFurtherIsAFullDisk) {

@@ -245,5 +245,21 @@ TEST(SerialLine, OpenFailures) {
   }
 }
 
+// How the device was chosen follows the system's reason, for a device that is missing and for one
+// that is no serial device.
+TEST(SerialLine, AnOpenFailureNamesTheDeviceTheReasonAndTheNote) {
+  for (const auto& [path, reason] : {std::pair<std::string, std::string>{"/dev/no-such-serial-device", "No such file or directory"},
+                                     {"/dev/null", "not a serial device: Inappropriate ioctl for device"}}) {
+    Shell shell;
+    SerialLine line(path, shell, "chosen by the test");
+    try {
+      line.open(LineSettings{2400, false, ""});
+      ADD_FAILURE() << path << " opened";
+    } catch (const DosError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": " + reason + " (chosen by the test)");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orva

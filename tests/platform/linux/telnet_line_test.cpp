@@ -36,10 +36,49 @@ TEST(TelnetEndpoint, ParseTable) {
     try {
       parseTelnetEndpoint(bad);
       ADD_FAILURE() << bad;
-    } catch (const DosError& e) {
+    } catch (const LineSetupError& e) {
       EXPECT_EQ(e.number, dosErrors::deviceIo) << bad;
     }
   }
+}
+
+// Waiting would mend none of these, so each is a setup error that names the address and gives the
+// system's reason.
+TEST(TelnetLine, AListenerTheSystemRefusesNamesItsAddressAndTheReason) {
+  ManualClock clock;
+  TelnetLine first(parseTelnetEndpoint("telnet:127.0.0.1:0"), clock);
+  first.open(LineSettings{});
+  const std::string port = std::to_string(first.port());
+  struct Case {
+    std::string setting, message;
+  };
+  for (const Case& c : {Case{"telnet:127.0.0.1:" + port, "telnet 127.0.0.1:" + port + ": Address already in use"},
+                        Case{"telnet:192.0.2.1:2323", "telnet 192.0.2.1:2323: Cannot assign requested address"},
+                        Case{"telnet:no-such-host.invalid:2323", "telnet no-such-host.invalid:2323: "}}) {
+    TelnetLine line(parseTelnetEndpoint(c.setting), clock);
+    try {
+      line.open(LineSettings{});
+      ADD_FAILURE() << c.setting << " opened";
+    } catch (const LineSetupError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << e.what();
+      EXPECT_GT(std::string(e.what()).size(), std::string("telnet no-such-host.invalid:2323: ").size()) << e.what();
+    }
+  }
+}
+
+TEST(TelnetLine, AddressIsWhereTheListenerIsBound) {
+  ManualClock clock;
+  TelnetLine line(parseTelnetEndpoint("telnet:127.0.0.1:0"), clock);
+  EXPECT_EQ(line.address(), "telnet 127.0.0.1:0") << "as set, before it listens";
+  line.open(LineSettings{});
+  EXPECT_EQ(line.address(), "telnet 127.0.0.1:" + std::to_string(line.port()));
+  TelnetLine v6(parseTelnetEndpoint("telnet:[::1]:0"), clock);
+  try {
+    v6.open(LineSettings{});
+  } catch (const LineSetupError&) {
+    GTEST_SKIP() << "no IPv6 loopback here";
+  }
+  EXPECT_EQ(v6.address(), "telnet [::1]:" + std::to_string(v6.port()));
 }
 
 TEST_F(TelnetLineTest, RingsAtOnceAndAgainAfterSixSecondsOfTheBoardsClock) {
