@@ -5,6 +5,7 @@
 #include "platform/dos_error.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/process_memory.h"
+#include "platform/linux/stop_signals.h"
 #include "startup/start_board.h"
 
 // The board's whole command line is one text ("L" for local, a number for the COM port), as DOS
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
   orva::keepMemoryPrivate();
+  orva::takeStopSignals();
   try {
     orva::LinuxPlatform platform;
     return orva::runBoard(platform, commandLine);

@@ -27,6 +27,10 @@ class Platform {
   virtual bool inputMayBeWaiting() { return true; }
   // Called at the top of every pass of the board (tests use it to stop after so many calls).
   virtual void passStarting() {}
+  // The machine asks the board to stop (a service manager's stop, the sysop's terminal gone): the
+  // call on the line ends as the sysop's hang-up ends it, then the board exits. Asked at every look
+  // at the line; once true it stays true.
+  virtual bool stopRequested() { return false; }
 };
 
 }  // namespace orva

@@ -165,6 +165,8 @@ int runBoard(Platform& platform, const std::string& commandLine) {
 int runBoardWatched(Platform& platform, const std::string& commandLine,
                     const std::function<void(Board&)>& passStarted) {
   for (;;) {
+    // A stop asked for during a call ends the board here, once the hang-up has recorded the call.
+    if (platform.stopRequested()) return 0;
     platform.passStarting();
     Board b(platform, upperCased(commandLine));
     if (passStarted) passStarted(b);

@@ -268,10 +268,21 @@ class RunningBoard {
   RunningBoard(const RunningBoard&) = delete;
   RunningBoard& operator=(const RunningBoard&) = delete;
 
-  // Sends the program a signal and waits for its end: the wait status (WCOREDUMP: it left a core).
+  // Sends the program a signal and waits for its end: the wait status (WCOREDUMP: it left a core). A
+  // program still running after the patience is killed, which the status then tells.
   int killWith(int signal) {
     int status = 0;
-    if (pid_ > 0 && ::kill(pid_, signal) == 0) ::waitpid(pid_, &status, 0);
+    if (pid_ > 0 && ::kill(pid_, signal) == 0) {
+      const auto deadline = WallClock::now() + patience;
+      while (::waitpid(pid_, &status, WNOHANG) == 0) {
+        if (WallClock::now() > deadline) {
+          ::kill(pid_, SIGKILL);
+          ::waitpid(pid_, &status, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
     pid_ = -1;
     return status;
   }

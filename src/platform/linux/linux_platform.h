@@ -24,6 +24,7 @@ class LinuxPlatform : public Platform {
   Line& line(int comPort) override;
   void waitForInput(double maxSeconds) override;
   bool inputMayBeWaiting() override;
+  bool stopRequested() override;
   void flushOutput();   // the console's and every line's gathered output goes out
 
   // What ORVANET_COMn says COM port n is, or its default device.

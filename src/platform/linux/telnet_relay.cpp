@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/linux/attached_program.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/linux/telnet_line.h"
 
 namespace orva {
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t programOutputRoom = 64 * 1024;
 // Without a pidfd the end of the program is noticed by looking again this often.
 constexpr int reapIntervalMs = 100;
+// A stop signal cuts the wait short; one that comes just before it is seen within this.
+constexpr int stopCheckMs = 1000;
 
 int timeoutMs(double seconds) {
   return seconds < 0 ? -1 : static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000));
@@ -81,7 +84,7 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
                                              (toProgram.empty() ? 0 : POLLOUT));
     fds.push_back({programEvents && program.stdio() >= 0 ? program.stdio() : -1, programEvents, 0});
     fds.push_back({program.exitDescriptor(), POLLIN, 0});
-    int timeout = soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill()));
+    int timeout = soonest(soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill())), stopCheckMs);
     if (program.exitDescriptor() < 0) timeout = soonest(timeout, reapIntervalMs);
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
     mayHaveEnded = program.exitDescriptor() < 0 || fds.back().revents != 0;
@@ -96,7 +99,8 @@ int TelnetLine::runAttached(const std::string& shellCommand, const std::string& 
       int on = 1;
       ::setsockopt(caller_.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
     }
-    if (withCaller && !callerStillThere()) program.hangUp();
+    // A board asked to stop ends the program as a caller who is gone would.
+    if ((withCaller && !callerStillThere()) || stopSignalled()) program.hangUp();
     relayProgramOutput(program.stdio(), outputOpen);
     while (!toProgram.empty()) {
       ssize_t n = ::send(program.stdio(), toProgram.data(), toProgram.size(), MSG_DONTWAIT | MSG_NOSIGNAL);

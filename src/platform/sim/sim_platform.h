@@ -32,6 +32,8 @@ class SimPlatform : public Platform {
   void waitForInput(double maxSeconds) override;
   // Throws SimStop (passesDone) when the pass after the last one to run starts.
   void passStarting() override;
+  bool stopRequested() override { return stopRequested_; }
+  void requestStop() { stopRequested_ = true; }   // as a stop signal does on the real machine
 
   SimClock& simClock() { return clock_; }
   SimConsole& simConsole() { return console_; }
@@ -64,6 +66,7 @@ class SimPlatform : public Platform {
   int passesToRun_ = 1;
   int passesStarted_ = 0;
   int lastComPort_ = 0;
+  bool stopRequested_ = false;
 };
 
 }  // namespace orva
