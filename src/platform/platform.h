@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -31,6 +32,9 @@ class Platform {
   // call on the line ends as the sysop's hang-up ends it, then the board exits. Asked at every look
   // at the line; once true it stays true.
   virtual bool stopRequested() { return false; }
+  // A line for the sysop beyond the board's own screen, where a service's log finds it (standard
+  // error on Linux): what keeps callers away that nobody at the console may see.
+  virtual void noteForSysop(const std::string& line) { (void)line; }
 };
 
 }  // namespace orva

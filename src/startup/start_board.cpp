@@ -56,9 +56,19 @@ void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + cs
 
 // A user name added or changed during the last call is found by name only once the index is rebuilt.
 // The rebuild runs in-process, so the board simply goes on (in local mode when the command line says so).
+// On a full disk the old index and the request stay, and the board still answers rather than restart
+// on the error over and over: it tries again when a caller comes, and a caller it cannot record tells
+// the sysop of the full disk.
 void sortHandOver(Board& b) {
   b.lastError = 0;
-  if (b.files().exists(sortRequestFlag)) guarded(b, [&] { rebuildUserIndex(b.files()); });
+  if (!b.files().exists(sortRequestFlag)) return;
+  guarded(b, [&] {
+    try {
+      rebuildUserIndex(b.files());
+    } catch (const DosError& e) {
+      if (e.number != dosErrors::diskFull) throw;
+    }
+  });
 }
 
 // What every pass starts from before the configuration is read.
@@ -138,7 +148,7 @@ void runPass(Board& b) {
         hangUp(b);
       }
     } catch (const DosError& e) {
-      errorTrap(b, e.number);
+      errorTrap(b, e.number, e.what());
       restartBoard(b);
     }
   } catch (const RunDailyEvent&) {
@@ -152,6 +162,7 @@ void runPass(Board& b) {
 void serveCall(Board& b) {
   const CallKind kind = waitForCall(b);
   answerCall(b, kind);
+  sortHandOver(b);   // an index the start had no room to rebuild, and room since
   // The sysop's own session goes straight to the sysop menu.
   if (kind == CallKind::SysopSession) runMenus(b, NextMenu::sysop);
   logon(b, readMailbox);

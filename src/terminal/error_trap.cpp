@@ -24,10 +24,22 @@ void tellOfError(Board& b, const std::string& text) {
   }
 }
 
-[[noreturn]] void fatalError(Board& b, int number) {
+// A full disk turns every caller away until there is room again, and the error log that would tell
+// the sysop cannot be written either: the caller is told why, the sysop gets a line on the console
+// and beyond it.
+void tellOfFullDisk(Board& b, const std::string& reason) {
+  tellOfError(b, std::string(lineEnd) + "The system is out of disk space; please call again later.");
+  const std::string note =
+      "Out of disk space, callers are turned away until there is room" + (reason.empty() ? "" : ": " + reason);
+  printLocal(b, note + lineEnd);
+  b.os.noteForSysop(note);
+}
+
+[[noreturn]] void fatalError(Board& b, int number, const std::string& reason) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
   tellOfError(b, std::string(lineEnd) + text);
+  if (number == dosErrors::diskFull) tellOfFullDisk(b, reason);
   b.clock().sleep(5);
   const std::string line =
       errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
@@ -46,11 +58,11 @@ std::string errorLogLine(int number, const std::string& time, const std::string&
          (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
 }
 
-void errorTrap(Board& b, int number) {
+void errorTrap(Board& b, int number, const std::string& reason) {
   b.lastError = number;
   switch (number) {
     case dosErrors::divisionByZero:
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, reason);
       tellOfError(b, std::string(lineEnd) + "Division by 0 error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::deviceTimeout:
@@ -58,7 +70,7 @@ void errorTrap(Board& b, int number) {
       return;
     case dosErrors::badFileNumber:
       // Files are never left open between steps, so there are no data file slots to close.
-      if (!b.mainMenuActive) fatalError(b, number);
+      if (!b.mainMenuActive) fatalError(b, number, reason);
       tellOfError(b, std::string(lineEnd) + "Bad file name/# error. MAIN MENU recover.");
       throw MainMenuRecovery{};
     case dosErrors::fileNotFound:
@@ -72,7 +84,7 @@ void errorTrap(Board& b, int number) {
       try {
         openComPort(b);
       } catch (const DosError&) {
-        fatalError(b, number);
+        fatalError(b, number, reason);
       }
       return;
     case dosErrors::bufferOverflow:
@@ -82,7 +94,7 @@ void errorTrap(Board& b, int number) {
       tellOfError(b, std::string(lineEnd) + "Path not found.");
       return;
     default:
-      fatalError(b, number);
+      fatalError(b, number, reason);
   }
 }
 
@@ -92,7 +104,7 @@ bool guarded(Board& b, const std::function<void()>& step) {
       step();
       return true;
     } catch (const DosError& e) {
-      errorTrap(b, e.number);
+      errorTrap(b, e.number, e.what());
       if (e.number != dosErrors::fileAlreadyOpen || attempt == openRetries) return false;
     }
   }

@@ -7,8 +7,9 @@ struct Board;
 
 // The one error trap: stores the number in lastError and acts on it. Returns for the numbers the
 // board continues after; throws MainMenuRecovery for 11 and 52; logs to ERROR.LOG and throws
-// RestartBoard for every other number.
-void errorTrap(Board& b, int number);
+// RestartBoard for every other number. The reason (what failed, in the system's words) goes to the
+// sysop where the number alone would not do: a full disk.
+void errorTrap(Board& b, int number, const std::string& reason = {});
 
 // Runs a file or device step under the trap: a DosError it throws goes to errorTrap. Returns true
 // when the step succeeded. (Error 55 retries the step, as the trap says.)

@@ -203,12 +203,14 @@ struct BoardOrigin {
 // The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
 // unless com1 names another line, with no terminal: standard input is /dev/null and the program has a
 // session of its own, as under a service manager. prepare may put files into the board's directory
-// before the program starts; settings ("ORVANET_CLOCK_RATE=100") replace the test's own.
+// before the program starts; settings ("ORVANET_CLOCK_RATE=100") replace the test's own. Standard
+// error goes to the screen's file too, or with errorsApart to a pipe that standardError() reads: a
+// board held to a file size limit can write to no file.
 class RunningBoard {
  public:
   explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {},
                         std::string com1 = {}, const BoardOrigin& origin = {},
-                        const std::vector<std::string>& settings = {}) {
+                        const std::vector<std::string>& settings = {}, bool errorsApart = false) {
     static int boards = 0;
     home_ = std::filesystem::temp_directory_path() /
             ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
@@ -236,6 +238,8 @@ class RunningBoard {
     envp.push_back(nullptr);
     std::string program = origin.program;
     char* const argv[] = {program.data(), nullptr};
+    int errors[2] = {-1, -1};
+    if (errorsApart && ::pipe2(errors, O_CLOEXEC) != 0) errors[0] = errors[1] = -1;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();
@@ -243,11 +247,14 @@ class RunningBoard {
       const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(in, 0);
       ::dup2(out, 1);
-      ::dup2(out, 2);
+      ::dup2(errors[1] >= 0 ? errors[1] : out, 2);
       if (::chdir(home_.c_str()) != 0) ::_exit(127);
       ::execve(program.c_str(), argv, envp.data());
       ::_exit(127);
     }
+    if (errors[1] >= 0) ::close(errors[1]);
+    errors_ = errors[0];
+    if (errors_ >= 0) ::fcntl(errors_, F_SETFL, O_NONBLOCK);
   }
   ~RunningBoard() {
     if (pid_ > 0) {
@@ -262,6 +269,7 @@ class RunningBoard {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
     }
+    if (errors_ >= 0) ::close(errors_);
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
   }
@@ -287,6 +295,14 @@ class RunningBoard {
     return status;
   }
 
+  // What the program wrote to its standard error so far (errorsApart).
+  const std::string& standardError() {
+    char buffer[4096];
+    ssize_t n;
+    while (errors_ >= 0 && (n = ::read(errors_, buffer, sizeof buffer)) > 0) errorText_.append(buffer, static_cast<std::size_t>(n));
+    return errorText_;
+  }
+
   int port() const { return port_; }
   pid_t pid() const { return pid_; }
   const std::filesystem::path& home() const { return home_; }
@@ -296,6 +312,8 @@ class RunningBoard {
   std::filesystem::path home_;
   int port_ = 0;
   pid_t pid_ = -1;
+  int errors_ = -1;
+  std::string errorText_;
 };
 
 }  // namespace orva::testing

@@ -1,6 +1,7 @@
 #include "platform/linux/linux_platform.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -13,6 +14,7 @@
 #include "platform/linux/serial_line.h"
 #include "platform/linux/stop_signals.h"
 #include "platform/linux/telnet_line.h"
+#include "platform/linux/write_all.h"
 
 namespace orva {
 
@@ -89,6 +91,15 @@ bool LinuxPlatform::inputMayBeWaiting() {
 }
 
 bool LinuxPlatform::stopRequested() { return stopSignalled(); }
+
+// Standard error that is the very terminal the board's screen is drawn on already shows the line there.
+void LinuxPlatform::noteForSysop(const std::string& line) {
+  struct stat err {}, screen {};
+  if (::isatty(STDERR_FILENO) && ::isatty(STDOUT_FILENO) && ::fstat(STDERR_FILENO, &err) == 0 &&
+      ::fstat(STDOUT_FILENO, &screen) == 0 && err.st_rdev == screen.st_rdev)
+    return;
+  writeAll(STDERR_FILENO, "orvanet: " + line + "\n");
+}
 
 void LinuxPlatform::flushOutput() {
   settled_ = false;   // what a source takes in as it sends may have come without its signal

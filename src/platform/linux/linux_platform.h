@@ -25,6 +25,7 @@ class LinuxPlatform : public Platform {
   void waitForInput(double maxSeconds) override;
   bool inputMayBeWaiting() override;
   bool stopRequested() override;
+  void noteForSysop(const std::string& line) override;
   void flushOutput();   // the console's and every line's gathered output goes out
 
   // What ORVANET_COMn says COM port n is, or its default device.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/files.h"
 #include "platform/line.h"
 #include "platform/platform.h"
@@ -34,6 +35,8 @@ class SimPlatform : public Platform {
   void passStarting() override;
   bool stopRequested() override { return stopRequested_; }
   void requestStop() { stopRequested_ = true; }   // as a stop signal does on the real machine
+  void noteForSysop(const std::string& line) override { sysopNotes_.push_back(line); }
+  const std::vector<std::string>& sysopNotes() const { return sysopNotes_; }
 
   SimClock& simClock() { return clock_; }
   SimConsole& simConsole() { return console_; }
@@ -67,6 +70,7 @@ class SimPlatform : public Platform {
   int passesStarted_ = 0;
   int lastComPort_ = 0;
   bool stopRequested_ = false;
+  std::vector<std::string> sysopNotes_;
 };
 
 }  // namespace orva
