@@ -41,21 +41,26 @@ void tellOfFullDisk(Board& b, const std::string& reason) {
   tellOfError(b, std::string(lineEnd) + text);
   if (number == dosErrors::diskFull) tellOfFullDisk(b, reason);
   b.clock().sleep(5);
-  const std::string line =
-      errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName);
-  try {
-    b.files().append("ERROR.LOG", line);
-  } catch (const DosError&) {
-    // A log that cannot be written must not stop the restart that recovers the board.
-  }
+  logError(b, number);
   restartBoard(b);
 }
 
 }  // namespace
 
-std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName) {
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
+                         const std::string& reason) {
   return "Error -" + numberItem(number) + "at " + time + " on " + date + " - " +
-         (userName.empty() ? std::string("ORVA") : userName) + "\r\n";
+         (userName.empty() ? std::string("ORVA") : userName) + (reason.empty() ? "" : " - " + reason) + "\r\n";
+}
+
+void logError(Board& b, int number, const std::string& reason) {
+  const std::string line =
+      errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName, reason);
+  try {
+    b.files().append("ERROR.LOG", line);
+  } catch (const DosError&) {
+    // A log that cannot be written must not stop what the board does next (the restart, the call).
+  }
 }
 
 void errorTrap(Board& b, int number, const std::string& reason) {

@@ -29,7 +29,11 @@ class MainMenuScope {
   bool outer_;
 };
 
-// ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user.
-std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName);
+// ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user. A
+// failure the board goes on after adds what failed, in the system's words, at the end.
+std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
+                         const std::string& reason = {});
+// Appends that line for the current user at the current time; a log that cannot be written is let be.
+void logError(Board& b, int number, const std::string& reason = {});
 
 }  // namespace orva

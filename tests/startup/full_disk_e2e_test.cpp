@@ -2,7 +2,6 @@
 // cannot be recorded hears why and is let go, the sysop reads one line about it on standard error,
 // and once the limit is lifted callers log on again with nothing done by hand.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <memory>
@@ -18,13 +17,6 @@ using namespace orva::testing;   // the running board, its callers and accounts
 
 const std::string fullDiskLine = "The system is out of disk space; please call again later.";
 const std::string sysopLine = "orvanet: Out of disk space, callers are turned away until there is room: ";
-
-bool limitFileSize(pid_t pid, rlim_t bytes) {
-  rlimit limit{};
-  if (::prlimit(pid, RLIMIT_FSIZE, nullptr, &limit) != 0) return false;
-  limit.rlim_cur = std::min(bytes, limit.rlim_max);
-  return ::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
-}
 
 // Dials until the board asks its first question; the caller who got it.
 std::unique_ptr<Caller> answeredCaller(int port) {
@@ -54,7 +46,7 @@ TEST(FullDisk, ACallerWhoCannotBeRecordedIsToldAndLogonsComeBackWithTheRoom) {
     const std::unique_ptr<Caller> holding = answeredCaller(board.port());
     ASSERT_TRUE(holding);
     addGraceAwaitingTheIndex(board.home());
-    ASSERT_TRUE(limitFileSize(board.pid(), 16));
+    ASSERT_TRUE(board.limit(RLIMIT_FSIZE, 16));
   }
   {
     const std::unique_ptr<Caller> first = answeredCaller(board.port());
@@ -72,7 +64,7 @@ TEST(FullDisk, ACallerWhoCannotBeRecordedIsToldAndLogonsComeBackWithTheRoom) {
   EXPECT_NE(errors.find(sysopLine + (board.home() / "STATUS.LOG").string() + ": File too large\n"), std::string::npos)
       << errors;
 
-  ASSERT_TRUE(limitFileSize(board.pid(), RLIM_INFINITY));
+  ASSERT_TRUE(board.limit(RLIMIT_FSIZE, RLIM_INFINITY));
   const std::unique_ptr<Caller> next = answeredCaller(board.port());
   ASSERT_TRUE(next);
   Conversation again(*next);

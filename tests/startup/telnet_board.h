@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -248,6 +249,7 @@ class RunningBoard {
       ::dup2(in, 0);
       ::dup2(out, 1);
       ::dup2(errors[1] >= 0 ? errors[1] : out, 2);
+      ::close_range(3, ~0U, 0);   // nothing of the test's own: the program's descriptors are its own
       if (::chdir(home_.c_str()) != 0) ::_exit(127);
       ::execve(program.c_str(), argv, envp.data());
       ::_exit(127);
@@ -293,6 +295,15 @@ class RunningBoard {
     }
     pid_ = -1;
     return status;
+  }
+
+  // Sets the running program's soft limit of a resource (RLIMIT_FSIZE, RLIMIT_NOFILE), at most its
+  // hard limit, as a sysop's prlimit would; false when that fails.
+  bool limit(__rlimit_resource resource, rlim_t soft) {
+    rlimit current{};
+    if (::prlimit(pid_, resource, nullptr, &current) != 0) return false;
+    current.rlim_cur = std::min(soft, current.rlim_max);
+    return ::prlimit(pid_, resource, &current, nullptr) == 0;
   }
 
   // What the program wrote to its standard error so far (errorsApart).

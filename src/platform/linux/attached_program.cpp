@@ -64,7 +64,7 @@ AttachedProgram::AttachedProgram(Shell& shell, const std::string& dosCommand, co
     : shell_(shell) {
   int pair[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
-    throw DosError(dosErrors::deviceIo, std::string("cannot start a program: ") + std::strerror(errno));
+    throw ProgramNotStarted("cannot start " + dosCommand + ": " + std::strerror(errno));
   stdio_.reset(pair[0]);
   UniqueFd programEnd(pair[1]);
   pid_ = shell_.startInOwnGroup(dosCommand, workingDirectory, programEnd.get(), programEnd.get());
