@@ -19,5 +19,11 @@ TEST(ErrorLogLine, NumberWithBlanksTimeDateAndNameOrOrva) {
   for (const auto& c : cases) EXPECT_EQ(errorLogLine(c.number, "21:15:03", "04-02-1994", c.user), c.line);
 }
 
+// A failure the board goes on after (a door it could not start) says what failed after the name.
+TEST(ErrorLogLine, AReasonFollowsTheName) {
+  EXPECT_EQ(errorLogLine(57, "21:15:03", "04-02-1994", "Ada Lovelace", "cannot start sh 'DOORS/X.BAT': Too many open files"),
+            "Error - 57 at 21:15:03 on 04-02-1994 - Ada Lovelace - cannot start sh 'DOORS/X.BAT': Too many open files\r\n");
+}
+
 }  // namespace
 }  // namespace orva
