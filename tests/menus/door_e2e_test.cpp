@@ -1,9 +1,7 @@
 // A caller on the real program's telnet line runs the starter board's door.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/linux/transfer_bytes.h"
 #include "startup/telnet_board.h"
 #include "users/ada_account.h"
 
@@ -86,8 +84,7 @@ TEST(DoorOverTelnet, ADoorThatCannotBeStartedIsLoggedAndTheCallGoesOn) {
     ASSERT_TRUE(caller.waitFor("Sorry, that door is not currently available.\r\n", asked)) << caller.received();
     ASSERT_TRUE(caller.waitFor("DOOR MENU: ", asked)) << caller.received();
     EXPECT_EQ(caller.received().find("Welcome to the HELLO door", asked), std::string::npos);
-    std::ifstream log(board.home() / "ERROR.LOG", std::ios::binary);
-    const std::string errors((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string errors = fileBytes(board.home() / "ERROR.LOG");
     EXPECT_NE(errors.find(" - Ada Lovelace - cannot start sh '" + (board.home() / "DOORS" / "HELLO.BAT").string() +
                           "': Too many open files\r\n"),
               std::string::npos)

@@ -18,17 +18,6 @@ using namespace orva::testing;   // the running board, its callers and accounts
 const std::string fullDiskLine = "The system is out of disk space; please call again later.";
 const std::string sysopLine = "orvanet: Out of disk space, callers are turned away until there is room: ";
 
-// Dials until the board asks its first question; the caller who got it.
-std::unique_ptr<Caller> answeredCaller(int port) {
-  const auto deadline = WallClock::now() + std::chrono::seconds(60);
-  while (WallClock::now() < deadline) {
-    auto caller = std::make_unique<Caller>(port);
-    if (!caller->connected()) break;
-    if (caller->waitFor(ansiQuestion)) return caller;
-  }
-  return nullptr;
-}
-
 // Grace's account is added while the board waits, with the request for the index that finds it by
 // name: the rebuild at the board's next start has no room either.
 void addGraceAwaitingTheIndex(const std::filesystem::path& home) {

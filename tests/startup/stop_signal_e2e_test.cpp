@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "board/user_fields.h"
+#include "platform/linux/transfer_bytes.h"
 #include "startup/telnet_board.h"
 #include "transfer/telnet_files.h"
 #include "users/ada_account.h"
@@ -20,20 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace orva::testing;   // the running board, its callers and accounts
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // What still runs in the board's session (it leads one of its own): a door or a driver left behind.
 std::vector<std::string> leftInSession(pid_t session) {
   std::vector<std::string> left;
   DIR* proc = ::opendir("/proc");
   while (dirent* entry = proc ? ::readdir(proc) : nullptr) {
     if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
-    const std::string stat = fileText(fs::path("/proc") / entry->d_name / "stat");
+    const std::string stat = orva::fileBytes(fs::path("/proc") / entry->d_name / "stat");
     const std::size_t nameEnd = stat.rfind(')');
     if (nameEnd == std::string::npos) continue;
     std::istringstream fields(stat.substr(nameEnd + 1));
@@ -98,9 +92,9 @@ TEST(StopSignal, TheCallIsHungUpAndRecordedAndTheBoardExitsZero) {
     EXPECT_TRUE(line.waitForClose()) << "the line was not dropped";
     EXPECT_EQ(line.received().find("Come back soon!"), std::string::npos) << "a hang-up, not a logoff";
     EXPECT_EQ(leftInSession(session), std::vector<std::string>{});
-    EXPECT_EQ(fileText(board.home() / "CALLER.LOG").substr(0, 40), "Ada Lovelace        New York, NY        ");
-    EXPECT_NE(fileText(board.home() / "STATUS.LOG").find("\r\nAda Lovelace\r\n"), std::string::npos);
-    const std::string users = fileText(board.home() / "USERFILE.DAT");
+    EXPECT_EQ(orva::fileBytes(board.home() / "CALLER.LOG").substr(0, 40), "Ada Lovelace        New York, NY        ");
+    EXPECT_NE(orva::fileBytes(board.home() / "STATUS.LOG").find("\r\nAda Lovelace\r\n"), std::string::npos);
+    const std::string users = orva::fileBytes(board.home() / "USERFILE.DAT");
     ASSERT_GE(users.size(), orva::userRecordLength);
     EXPECT_EQ(orva::parseUserRecord(std::string_view(users).substr(0, orva::userRecordLength)).fields[orva::userField::lastCallDate],
               "12-22-26");

@@ -3,24 +3,16 @@
 // name question refuses as it is typed reaches neither the user file nor a door's DOOR.SYS.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "board/user_fields.h"
+#include "platform/linux/transfer_bytes.h"
 #include "startup/telnet_board.h"
+#include "users/telnet_application.h"
 #include "users/user_record.h"
 
 #ifdef ORVANET_BINARY
 namespace {
 
 using namespace orva::testing;   // the running board and its callers
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(PretypedName, TheOfferedNameIsRefusedWhatTypingItWouldBe) {
   RunningBoard board;
@@ -29,22 +21,14 @@ TEST(PretypedName, TheOfferedNameIsRefusedWhatTypingItWouldBe) {
   Conversation call(caller);
   ASSERT_TRUE(call.answer(ansiQuestion, "N")) << caller.received();
   ASSERT_TRUE(call.answer("Please enter your name: ", "ev`e $(o'x),a\r")) << caller.received();
-  ASSERT_TRUE(call.answer("Apply for System Usership (Y/n)? ", "Y")) << caller.received();
-  ASSERT_TRUE(call.answer("Apply for System Usership (Y/n)? ", "Y")) << caller.received();
-  ASSERT_TRUE(call.sees("Name      : Eve oxa")) << caller.received();
-  const char* answers[][2] = {{"Name      : ", "\r"},          {"Computer  : ", "univac\r"},
-                              {"City      : ", "arlington\r"}, {"State     : ", "va\r"},
-                              {"Zip Code  : ", "22201\r"},     {"Area Code : ", "703\r"},
-                              {"Phone No. : ", "5550100\r"},   {"Password  : ", "cobol\r"}};
-  for (const auto& a : answers) ASSERT_TRUE(call.answer(a[0], a[1])) << caller.received();
-  ASSERT_TRUE(call.answer("Is the above data correct (Y/n)? ", "Y")) << caller.received();
-  ASSERT_TRUE(call.answer("Are you ready to log on (Y/n)? ", "Y")) << caller.received();
+  ASSERT_TRUE(appliesAndLogsOn(call, caller, ""));
+  EXPECT_NE(caller.received().find("Name      : Eve oxa"), std::string::npos) << caller.received();
   ASSERT_TRUE(call.answer("Display User and System Stats (Y/n)? ", "N")) << caller.received();
   ASSERT_TRUE(call.answer("MAIN MENU: ", "D")) << caller.received();
   ASSERT_TRUE(call.answer("DOOR MENU: ", "hello\r")) << caller.received();
   ASSERT_TRUE(call.sees("Hello, Eve Oxa! Welcome to the HELLO door.")) << caller.received();
-  EXPECT_EQ(fileText(board.home() / "DOOR.SYS").substr(0, 9), "Eve Oxa\r\n");
-  const std::string users = fileText(board.home() / "USERFILE.DAT");
+  EXPECT_EQ(orva::fileBytes(board.home() / "DOOR.SYS").substr(0, 9), "Eve Oxa\r\n");
+  const std::string users = orva::fileBytes(board.home() / "USERFILE.DAT");
   ASSERT_GE(users.size(), orva::userRecordLength);
   EXPECT_EQ(orva::parseUserRecord(std::string_view(users).substr(0, orva::userRecordLength))
                 .fields[orva::userField::userName],
