@@ -68,12 +68,13 @@ struct StopCase {
   const char* where;
   int signal;
   std::function<bool(Conversation&, const Caller&)> reach;
+  bool toldTwice = false;   // as a closed terminal's hang-up comes from the kernel and from the shell
 };
 
 const StopCase stopCases[] = {
     {"SIGTERM at the main menu", SIGTERM, [](Conversation& call, const Caller&) { return adaAtTheMainMenu(call); }},
-    {"SIGHUP in a door", SIGHUP,
-     [](Conversation& call, const Caller&) { return adaInDoor(call, "WAIT", "Waiting door"); }},
+    {"SIGHUP in a door, twice", SIGHUP,
+     [](Conversation& call, const Caller&) { return adaInDoor(call, "WAIT", "Waiting door"); }, true},
     {"SIGINT in a download", SIGINT, adaInADownload},
 };
 
@@ -86,6 +87,10 @@ TEST(StopSignal, TheCallIsHungUpAndRecordedAndTheBoardExitsZero) {
     Conversation call(line);
     ASSERT_TRUE(c.reach(call, line)) << line.received();
     const pid_t session = board.pid();
+    if (c.toldTwice) {
+      ASSERT_EQ(::kill(board.pid(), c.signal), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));   // two signals, not one pending
+    }
     const int status = board.killWith(c.signal);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -17,9 +17,11 @@ static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_al
 
 constexpr int stopSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Async-signal-safe: kill, tcsetattr, write and raise only.
+// Async-signal-safe: kill, tcsetattr, write and raise only. A terminal that goes away says so more
+// than once (the kernel, the shell that ran the board, the console's own end of input): a hang-up
+// never asks a second time.
 void onStop(int sig) {
-  if (stops.fetch_add(1) == 0) return;
+  if (stops.fetch_add(1) == 0 || sig == SIGHUP) return;
   if (const pid_t group = attachedGroup.load(); group > 0) ::kill(-group, SIGKILL);
   restoreTerminalAtOnce();
   ::signal(sig, SIG_DFL);
