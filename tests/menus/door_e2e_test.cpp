@@ -66,6 +66,7 @@ TEST(DoorOverTelnet, CallerTypesALineTheDoorEchoesAndTheDoorMenuComesBack) {
 // to give it its line or hear how its start went, at 10 no shell can read a batch file. The sysop
 // reads why in ERROR.LOG, and the caller goes on from the door menu.
 TEST(DoorOverTelnet, ADoorThatCannotBeStartedIsLoggedAndTheCallGoesOn) {
+  if (testing::sanitizedProgram) GTEST_SKIP() << "the sanitizers need descriptors of their own";
   for (const rlim_t descriptors : {6, 8, 10}) {
     SCOPED_TRACE(descriptors);
     RunningBoard board(addAda);

@@ -195,6 +195,14 @@ inline Redial dialUntilAnswered(int port) {
   return result;
 }
 
+// The sanitizers' first check of a type (a virtual call, a cast) needs descriptors of their own, which a
+// program held to a tiny descriptor limit has not got: such a build cannot be tried at one.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool sanitizedProgram = true;
+#else
+inline constexpr bool sanitizedProgram = false;
+#endif
+
 // Dials until the board asks its first question, as dialUntilAnswered does; the caller who got it, or
 // nothing after a minute.
 inline std::unique_ptr<Caller> answeredCaller(int port) {

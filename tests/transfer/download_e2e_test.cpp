@@ -119,6 +119,7 @@ TEST(TelnetDownload, ABatchOfTwoArrivesWhole) {
 // Under a descriptor limit of 10 the transfer driver cannot be started: the download fails as a
 // transfer the caller broke off would, ERROR.LOG says why, and the caller goes on from the section.
 TEST(TelnetDownload, ADriverThatCannotBeStartedIsLoggedAndTheCallGoesOn) {
+  if (sanitizedProgram) GTEST_SKIP() << "the sanitizers need descriptors of their own";
   RunningBoard board(offerFiles);
   Caller line(board.port());
   ASSERT_TRUE(line.connected());
