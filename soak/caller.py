@@ -105,8 +105,8 @@ class Line:
         self.closed = True
 
 
-def apply(line, name, password):
-    """From the name prompt through the new-user application and the logon it leads to."""
+def apply(line, name, password, log_on=True):
+    """From the name prompt through the new-user application and, with log_on, the logon it leads to."""
     line.answer("Please enter your name: ", "new\r")
     line.answer("Apply for System Usership (Y/n)? ", "Y")
     line.answer("Apply for System Usership (Y/n)? ", "Y")
@@ -115,7 +115,8 @@ def apply(line, name, password):
                          ("Phone No. : ", "5550100"), ("Password  : ", password)]:
         line.answer(prompt, text + "\r")
     line.answer("Is the above data correct (Y/n)? ", "Y")
-    line.answer("Are you ready to log on (Y/n)? ", "Y")
+    if log_on:
+        line.answer("Are you ready to log on (Y/n)? ", "Y")
 
 
 def _escape(data):

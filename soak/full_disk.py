@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A full disk: the board on a small tmpfs of its own is filled up while a caller is in the line
 editor; her save must take the board's error path (System Error 61, a line in ERROR.LOG) and leave
-no part of a message, no temporary file and no torn index behind; once there is room again the next
-caller posts as ever.
+no part of a message, no temporary file and no torn index behind; a caller who applies meanwhile is
+told the disk is full; once there is room again the next caller posts as ever.
 
 Mounting a tmpfs needs root. Without it the board is instead held to a file size limit while the
 caller composes (prlimit on the running board): a write that would grow a file past it fails as a
@@ -124,6 +124,12 @@ def main():
             fail("INDEX.MSB is torn: %r" % now)
         if temporaries(board.home):
             fail("temporary files left behind: %s" % temporaries(board.home))
+        # Still full: a new caller whose account cannot be written is told why and let go.
+        line = wait_until_answered(board.port, Line)
+        line.answer("", "N")
+        apply_as(line, "Second Filler", "fulldisk", log_on=False)
+        line.wait_for("The system is out of disk space; please call again later.")
+        line.wait_for_close()
         # Room again: the next caller is served as ever.
         if on_tmpfs:
             os.remove(os.path.join(disk, "FILLER"))
@@ -137,7 +143,7 @@ def main():
         line.answer("(N/y/abort)? ", "N")
         line.wait_for_close()
         print("full disk (%s): the save took the error path, ERROR.LOG says %r, nothing half written; "
-              "the next caller posted" % ("a 16 MB tmpfs filled up" if on_tmpfs else "a file size limit instead of a tmpfs",
+              "an applicant meanwhile was told why she failed; the next caller posted" % ("a 16 MB tmpfs filled up" if on_tmpfs else "a file size limit instead of a tmpfs",
                                           errors[len(PREVIOUS_ERROR if on_tmpfs else ""):].splitlines()[0]))
     finally:
         board.stop()

@@ -6,6 +6,7 @@
 #include "platform/dos_error.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/process_memory.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/program_files.h"
 #include "startup/program_options.h"
 #include "startup/start_board.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
   orva::keepMemoryPrivate();
+  orva::takeStopSignals();
   try {
     orva::LinuxPlatform platform;
     return orva::runBoard(platform, commandLine);

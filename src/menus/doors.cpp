@@ -8,8 +8,8 @@
 #include "users/menu_prompt.h"
 #include "platform/dos_error.h"
 #include "terminal/call_clock.h"
+#include "terminal/callers_program.h"
 #include "terminal/error_trap.h"
-#include "terminal/line_control.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 
@@ -29,18 +29,21 @@ bool doorAvailable(Board& b, const std::string& batchFile) {
   }
 }
 
+void sayDoorUnavailable(Board& b) {
+  printLine(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Sorry, that door is not currently available.");
+}
+
 // The batch file talks to the caller itself; the board says nothing on the line until it ends. In a
 // local session (DOOR.SYS says port 0) the door has the local console, even with a COM port set up.
+// A door the machine could not start drew nothing to clear away.
 void runDoor(Board& b, const std::string& batchFile) {
   updateElapsed(b);
   b.in.lastKeySeconds = b.time.elapsedSeconds;
   writeDropFile(b);
-  Line& line = b.out.localOnly ? b.os.line(0) : b.line();
-  guarded(b, [&] {
-    line.runAttached("sh " + Shell::quoted(b.files().hostPath(batchFile)), b.files().currentDirectory());
-  });
-  openComPort(b);
-  clearScreen(b);
+  if (runCallersProgram(b, "sh " + Shell::quoted(b.files().hostPath(batchFile))))
+    clearScreen(b);
+  else
+    sayDoorUnavailable(b);
   guarded(b, [&] { b.files().changeDirectory(b.config.homeDir()); });
 }
 
@@ -70,8 +73,7 @@ void doorMenu(Board& b) {
     } else if (name == "M" || name == "Q") {
       return;
     } else if (const std::string batchFile = doorBatchFile(name); !doorAvailable(b, batchFile)) {
-      printLine(b,
-                std::string(lineEnd) + colour(b, Colour::brightGreen) + "Sorry, that door is not currently available.");
+      sayDoorUnavailable(b);
     } else {
       runDoor(b, batchFile);
     }

@@ -35,6 +35,15 @@ std::optional<std::vector<std::string>> messageLines(Board& b, const std::string
   return lines;
 }
 
+// A number without a file is passed without a word, and a window of them (a base pruned or renumbered,
+// a high number far past its files) is as long as the index says: on the way the watchdog runs and the
+// caller's abort key is heard, so no stretch of numbers holds the line. True when the caller aborted.
+bool skipAborted(Board& b) {
+  checkLine(b);
+  checkAbortKeys(b);
+  return b.display.outputAborted;
+}
+
 void printTitle(Board& b) {
   const ReadState& r = b.read;
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + b.config.messageBaseName(r.currentBase) +
@@ -71,6 +80,7 @@ ReadStep showMessage(Board& b) {
   std::int16_t& lastRead = b.user.currentLastRead[r.currentBase];
   if (lastRead < r.currentNumber) lastRead = static_cast<std::int16_t>(r.currentNumber);
   if (!lines) {
+    if (skipAborted(b)) return ReadStep::prompt;
     if (!r.backwards) return ReadStep::advance;
     --r.currentNumber;
     return ReadStep::checkRange;

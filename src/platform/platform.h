@@ -32,6 +32,10 @@ class Platform {
   // board stopped or cannot get going, with the cause (file and entry, device, address, the system's
   // reason).
   virtual void logError(std::string_view line) = 0;
+  // The machine asks the board to stop (a service manager's stop, the sysop's terminal gone): the
+  // call on the line ends as the sysop's hang-up ends it, then the board exits. Asked at every look
+  // at the line; once true it stays true.
+  virtual bool stopRequested() { return false; }
 };
 
 }  // namespace orva

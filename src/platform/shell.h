@@ -3,7 +3,15 @@
 
 #include <string>
 
+#include "platform/dos_error.h"
+
 namespace orva {
+
+// A program that never ran: the board could not start it (no process, no descriptors), or the child
+// failed before the command could begin. A device error (57) to the trap, with the system's reason.
+struct ProgramNotStarted : DosError {
+  explicit ProgramNotStarted(const std::string& what) : DosError(dosErrors::deviceIo, what) {}
+};
 
 // What the local console does while a program has the machine: a program may write to the terminal
 // and read its keys, so the console lets go of it and repaints the board's screen afterwards.
@@ -18,7 +26,8 @@ class ProgramScreen {
 // ("\" in paths to "/", "> NUL" to /dev/null) and the project's DOS-name shims come first on PATH.
 class Shell {
  public:
-  // Returns the exit status. Standard input and output are the process's own.
+  // Returns the exit status. Standard input and output are the process's own. Every way of running
+  // throws ProgramNotStarted when the command cannot begin.
   int run(const std::string& dosCommand, const std::string& workingDirectory);
   // As run, for a program whose output files come from someone else's data (an archive's member):
   // none of them grows past largestFile bytes, the program being stopped at the first write beyond.

@@ -22,12 +22,7 @@ std::string cannotOpen(const Board& b, const DosError& e) {
   printLocal(b, why + lineEnd);
   b.console().beep();
   b.os.logError(why);
-  try {
-    b.files().append("ERROR.LOG", errorLogLine(e.number, b.clock().timeText(), b.clock().dateText(),
-                                               b.user.currentUserName, why));
-  } catch (const DosError&) {
-    // The reason has been told; a log that cannot be written changes nothing about the stop.
-  }
+  logError(b, e.number, why);
   throw ExitBoard{1};
 }
 

@@ -56,10 +56,18 @@ void resetConsole(Board& b) { printLocal(b, std::string(csi) + "0;1;37;40m" + cs
 
 // A user name added or changed during the last call is found by name only once the index is rebuilt;
 // so is every name once the index is damaged. The rebuild runs in-process, so the board simply goes
-// on (in local mode when the command line says so).
+// on (in local mode when the command line says so). On a full disk the old index and the request
+// stay, and the board still answers rather than restart on the error over and over: it tries again
+// when a caller comes, and a caller it cannot record tells the sysop of the full disk.
 void sortHandOver(Board& b) {
   b.lastError = 0;
-  guarded(b, [&] { sortUserFileAtStart(b); });
+  guarded(b, [&] {
+    try {
+      sortUserFileAtStart(b);
+    } catch (const DosError& e) {
+      if (e.number != dosErrors::diskFull) throw;
+    }
+  });
 }
 
 // What every pass starts from before the configuration is read.
@@ -153,6 +161,8 @@ void runPass(Board& b) {
 void serveCall(Board& b) {
   const CallKind kind = waitForCall(b);
   answerCall(b, kind);
+  // An index the start had no room to rebuild, and room since.
+  if (b.files().exists(sortRequestFlag)) sortHandOver(b);
   // The sysop's own session goes straight to the sysop menu.
   if (kind == CallKind::SysopSession) runMenus(b, NextMenu::sysop);
   logon(b, readMailbox);
@@ -166,6 +176,8 @@ int runBoard(Platform& platform, const std::string& commandLine) {
 int runBoardWatched(Platform& platform, const std::string& commandLine,
                     const std::function<void(Board&)>& passStarted) {
   for (bool first = true;; first = false) {
+    // A stop asked for during a call ends the board here, once the hang-up has recorded the call.
+    if (platform.stopRequested()) return 0;
     platform.passStarting();
     Board b(platform, upperCased(commandLine));
     b.firstPass = first;

@@ -105,7 +105,7 @@ CallKind waitForCall(Board& b) {
       const std::string key = readLocalKey(b);
       if (key == "\r") return CallKind::SysopSession;
       if (key == " ") return CallKind::LocalLogon;
-      if (key == altF10) exitBoard(b);
+      if (key == altF10 || b.os.stopRequested()) exitBoard(b);
       // "?" also stands for F5, whose scan code is the same byte.
       const bool answerKey = !key.empty() && key.back() == '?';
       if (b.config.comPort > 0 && (carrier == modemStatus::carrier || answerKey || b.line().available() > 0)) {

@@ -24,7 +24,8 @@ void tellOfError(Board& b, const std::string& text) {
   }
 }
 
-// A log that cannot be written must not stop the restart or the repair it tells of.
+// A log that cannot be written must not stop what the board does next (the restart, the repair it
+// tells of, the call).
 void appendToErrorLog(Board& b, const std::string& line) {
   try {
     b.files().append("ERROR.LOG", line);
@@ -32,14 +33,28 @@ void appendToErrorLog(Board& b, const std::string& line) {
   }
 }
 
+// A full disk turns every caller away until there is room again, and the error log that would tell
+// the sysop cannot be written either: the caller is told why, the sysop gets a line on the console
+// and beyond it.
+void tellOfFullDisk(Board& b, std::string_view reason) {
+  tellOfError(b, std::string(lineEnd) + "The system is out of disk space; please call again later.");
+  const std::string note = "Out of disk space, callers are turned away until there is room" +
+                           (reason.empty() ? std::string() : ": " + std::string(reason));
+  printLocal(b, note + lineEnd);
+  b.os.logError(note);
+}
+
 [[noreturn]] void fatalError(Board& b, int number, std::string_view cause) {
   const std::string text = std::string(lineEnd) + "System Error #" + numberText(number) + " - " +
                            "System must reset (hang-up) to recover. ";
-  b.os.logError("System Error #" + numberText(number) + " - System must reset (hang-up) to recover" +
-                (cause.empty() ? "." : ": " + std::string(cause)));
   tellOfError(b, std::string(lineEnd) + text);
+  if (number == dosErrors::diskFull)
+    tellOfFullDisk(b, cause);
+  else
+    b.os.logError("System Error #" + numberText(number) + " - System must reset (hang-up) to recover" +
+                  (cause.empty() ? "." : ": " + std::string(cause)));
   b.clock().sleep(5);
-  appendToErrorLog(b, errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName));
+  logError(b, number);
   restartBoard(b);
 }
 
@@ -51,9 +66,13 @@ std::string whenAndWho(const std::string& time, const std::string& date, const s
 }  // namespace
 
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
-                         std::string_view cause) {
+                         std::string_view reason) {
   return "Error -" + numberItem(number) + whenAndWho(time, date, userName) +
-         (cause.empty() ? "" : " (" + std::string(cause) + ")") + "\r\n";
+         (reason.empty() ? "" : " - " + std::string(reason)) + "\r\n";
+}
+
+void logError(Board& b, int number, std::string_view reason) {
+  appendToErrorLog(b, errorLogLine(number, b.clock().timeText(), b.clock().dateText(), b.user.currentUserName, reason));
 }
 
 std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,

@@ -8,8 +8,9 @@ struct Board;
 
 // The one error trap: stores the number in lastError and acts on it. Returns for the numbers the
 // board continues after; throws MainMenuRecovery for 11 and 52; logs to ERROR.LOG and throws
-// RestartBoard for every other number. The cause (the platform's text of the failure) goes with a
-// fatal error to the platform's error log.
+// RestartBoard for every other number. The cause (what failed, in the system's words) goes with a
+// fatal error to the platform's error log, and to the sysop where the number alone would not do: a
+// full disk.
 void errorTrap(Board& b, int number, std::string_view cause = {});
 
 // Runs a file or device step under the trap: a DosError it throws goes to errorTrap. Returns true
@@ -36,9 +37,12 @@ class MainMenuScope {
 };
 
 // ERROR.LOG's line for a fatal error: time HH:MM:SS, date MM-DD-YYYY; "ORVA" stands for no user. A
-// cause, when given, follows in parentheses.
+// failure the board goes on after (a line it cannot open, a program it cannot start) adds what
+// failed, in the system's words, at the end.
 std::string errorLogLine(int number, const std::string& time, const std::string& date, const std::string& userName,
-                         std::string_view cause = {});
+                         std::string_view reason = {});
+// Appends that line for the current user at the current time; a log that cannot be written is let be.
+void logError(Board& b, int number, std::string_view reason = {});
 // ERROR.LOG's line for a damaged file the board put right by itself: what was done, then time, date
 // and user as in the line of an error, so that the sysop learns of it where errors are told.
 std::string repairLogLine(const std::string& repair, const std::string& time, const std::string& date,

@@ -42,6 +42,23 @@ unsigned char raiseCase(unsigned char c) {
   }
 }
 
+bool inRefusedSet(const LineOptions& options, int c) {
+  return forbiddenChars(options.forbiddenSet).find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// No control code goes into the text, and callers without ANSI cannot type graphic characters.
+bool typeable(const Board& b, unsigned char ch) { return ch >= 32 && (ch <= 126 || b.out.ansiOn); }
+
+// Text offered as the start of the line (a default, a carried word) came from elsewhere than this
+// line's keys, the name typed at the logon prompt for one: it keeps only what typing could have put
+// there (DEL, typed, deletes).
+std::string acceptedAsTyped(const Board& b, const LineOptions& options, const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (!inRefusedSet(options, c) && c != 127 && typeable(b, static_cast<unsigned char>(c))) kept += c;
+  return kept;
+}
+
 void beginLine(Board& b, LineOptions& options) {
   InputState& in = b.in;
   updateElapsed(b);
@@ -50,18 +67,18 @@ void beginLine(Board& b, LineOptions& options) {
   in.lastKeySeconds = b.time.elapsedSeconds;
   if (in.capsLock) options.upperCase = true;
   in.prefillMode = 0;
-  if (in.carryMode != 0 || !in.carryText.empty()) {
-    if (in.carryMode == 0) in.carryMode = 1;
-    in.inputText = in.carryText;
-    printText(b, colour(b, Colour::brightWhite) + in.inputText);
-    in.carryText.clear();
-    in.prefillMode = in.carryMode;
-    in.carryMode = 0;
-  }
   if (options.inputMode == 4) {
     options.forbiddenSet = 2;
     options.maxLength = 12;
     options.upperCase = true;
+  }
+  if (in.carryMode != 0 || !in.carryText.empty()) {
+    if (in.carryMode == 0) in.carryMode = 1;
+    in.inputText = acceptedAsTyped(b, options, in.carryText);
+    printText(b, colour(b, Colour::brightWhite) + in.inputText);
+    in.carryText.clear();
+    in.prefillMode = in.carryMode;
+    in.carryMode = 0;
   }
 }
 
@@ -117,7 +134,7 @@ std::optional<Next> lineKey(Board& b, LineOptions& options, const KeyPress& key,
       return Next::finish;
     }
   }
-  if (!key.extended && forbiddenChars(options.forbiddenSet).find(static_cast<char>(c)) != std::string_view::npos) {
+  if (!key.extended && inRefusedSet(options, c)) {
     beep(b);
     return Next::wait;
   }
@@ -216,7 +233,7 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
   } else if (options.capitaliseFirst && ch >= 'a' && ch <= 'z' && (t.empty() || t.back() == ' ')) {
     ch = raiseCase(ch);
   }
-  if (ch < 32 || (ch > 126 && !b.out.ansiOn)) return Next::wait;
+  if (!typeable(b, ch)) return Next::wait;
 
   if (options.inputMode == 1 || (options.inputMode == 2 && t.find(';') != std::string::npos)) {
     printText(b, "_");

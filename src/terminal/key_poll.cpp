@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "board/board.h"
+#include "board/board_exits.h"
 #include "platform/keys.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
@@ -60,6 +61,8 @@ KeyPress takeKey(Board& b, KeyOrder order) {
 }
 
 bool tickClock(Board& b) {
+  // The machine's stop (a service manager, the sysop's terminal gone) ends the call as F9 does.
+  if (b.os.stopRequested()) throw HangUp{};
   updateElapsed(b);
   char seconds[8];
   std::snprintf(seconds, sizeof seconds, "%02d", ((b.time.elapsedSeconds % 60) + 60) % 60);

@@ -23,7 +23,8 @@ enum class KeyOrder { callerFirst, localFirst };
 KeyPress takeKey(Board& b, KeyOrder order = KeyOrder::callerFirst);
 
 // Brings the call clock up to date; once a new second has begun, redraws the clock and checks the
-// carrier. Returns false when that check found the carrier gone.
+// carrier. Returns false when that check found the carrier gone. Throws HangUp when the machine
+// asks the board to stop.
 bool tickClock(Board& b);
 
 // Sleeps until a key or a line byte arrives or the call clock reaches its next second, so that

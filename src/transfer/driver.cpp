@@ -1,8 +1,7 @@
 #include "transfer/driver.h"
 
 #include "board/board.h"
-#include "terminal/error_trap.h"
-#include "terminal/line_control.h"
+#include "terminal/callers_program.h"
 #include "terminal/output.h"
 
 namespace orva {
@@ -23,11 +22,9 @@ DriverLog runDriver(Board& b, std::string_view arguments, const std::string& tar
   const std::string before = driverLogText(b.files());
   b.clock().sleep(2);
   moveLocalCursor(b, run.cursorRow);
-  // In a local session the sysop is the other end: the driver gets the console, as a door does.
-  Line& line = b.out.localOnly ? b.os.line(0) : b.line();
+  // A driver that could not be started leaves DSZ.LOG as it was: the transfer failed.
   const TransferWatch watch{run.way, b.clock().realSecondsFor(stalledTransferSeconds)};
-  guarded(b, [&] { line.runTransfer(command, b.files().currentDirectory(), watch); });
-  openComPort(b);
+  runCallersProgram(b, command, &watch);
   drawStatusLine(b);
   moveLocalCursor(b, b.config.screenLines - 1);
   return readDriverLog(b.files(), before);

@@ -19,8 +19,10 @@ void hangUp(Board& b) {
     finishHangUp(b);
   });
   if (b.user.currentUserName.size() > 4) recordCall(b);
-  // The call's start mark is cleared, or lies ahead of the clock, once the call passed midnight.
-  if (b.time.callStart == 0 || b.clock().secondsSinceMidnight() < b.time.callStart) throw RunDailyEvent{};
+  // The call's start mark is cleared, or lies ahead of the clock, once the call passed midnight. A
+  // board asked to stop leaves the event to its next start: the pass loop ends before another pass.
+  const bool pastMidnight = b.time.callStart == 0 || b.clock().secondsSinceMidnight() < b.time.callStart;
+  if (pastMidnight && !b.os.stopRequested()) throw RunDailyEvent{};
   restartBoard(b);
 }
 

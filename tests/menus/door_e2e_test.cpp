@@ -1,7 +1,7 @@
 // A caller on the real program's telnet line runs the starter board's door.
 #include <gtest/gtest.h>
 
-
+#include "platform/linux/transfer_bytes.h"
 #include "startup/telnet_board.h"
 #include "users/ada_account.h"
 
@@ -60,6 +60,44 @@ TEST(DoorOverTelnet, CallerTypesALineTheDoorEchoesAndTheDoorMenuComesBack) {
   EXPECT_TRUE(caller.waitForClose()) << caller.received();
   EXPECT_NE(caller.received().find("Come back soon!", doorEnded), std::string::npos) << caller.received();
   EXPECT_TRUE(board.running());
+}
+
+// Under a low descriptor limit a door cannot be started: at 6 or 8 the board has no descriptors left
+// to give it its line or hear how its start went, at 10 no shell can read a batch file. The sysop
+// reads why in ERROR.LOG, and the caller goes on from the door menu.
+TEST(DoorOverTelnet, ADoorThatCannotBeStartedIsLoggedAndTheCallGoesOn) {
+  if (testing::sanitizedProgram) GTEST_SKIP() << "the sanitizers need descriptors of their own";
+  for (const rlim_t descriptors : {6, 8, 10}) {
+    SCOPED_TRACE(descriptors);
+    RunningBoard board(addAda);
+    Caller caller(board.port());
+    ASSERT_TRUE(caller.connected());
+    ASSERT_TRUE(answerNo(caller, ansiQuestion)) << caller.received();
+    ASSERT_TRUE(caller.waitFor("Please enter your name: ")) << caller.received();
+    caller.type("ada lovelace;secret\r");
+    ASSERT_TRUE(answerNo(caller, "Display User and System Stats (Y/n)? ")) << caller.received();
+    ASSERT_TRUE(caller.waitFor("MAIN MENU: ")) << caller.received();
+    ASSERT_TRUE(board.limit(RLIMIT_NOFILE, descriptors));
+    caller.type("D");
+    ASSERT_TRUE(caller.waitFor("DOOR MENU: ")) << caller.received();
+    const std::size_t asked = caller.received().size();
+    caller.type("hello\r");
+    ASSERT_TRUE(caller.waitFor("Sorry, that door is not currently available.\r\n", asked)) << caller.received();
+    ASSERT_TRUE(caller.waitFor("DOOR MENU: ", asked)) << caller.received();
+    EXPECT_EQ(caller.received().find("Welcome to the HELLO door", asked), std::string::npos);
+    const std::string errors = fileBytes(board.home() / "ERROR.LOG");
+    EXPECT_NE(errors.find(" - Ada Lovelace - cannot start sh '" + (board.home() / "DOORS" / "HELLO.BAT").string() +
+                          "': Too many open files\r\n"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.rfind("Error - 57 at ", 0), 0u) << errors;
+    caller.type("q\r");
+    ASSERT_TRUE(caller.waitFor("MAIN MENU: ", asked)) << caller.received();
+    caller.type("G");
+    ASSERT_TRUE(answerNo(caller, "(N/y/abort)? ")) << caller.received();
+    EXPECT_TRUE(caller.waitForClose()) << caller.received();
+    EXPECT_NE(caller.received().find("Come back soon!", asked), std::string::npos) << caller.received();
+  }
 }
 
 // A door waiting for a key would otherwise hold the line until its own time-out.

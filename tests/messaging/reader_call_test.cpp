@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "messaging/message_calls.h"
 
 namespace orva {
@@ -372,6 +374,44 @@ TEST(ReaderCall, ContinuousReadingPassesNumbersWithoutAFile) {
   EXPECT_THAT(text, HasSubstr("Body of 4\r\n"));
   EXPECT_THAT(text, Not(HasSubstr("Path not found.")));
   EXPECT_EQ(storedLastReadA(call), 7);
+}
+
+// A window of 32767 numbers with one file in it: passing the missing ones is no time when the caller
+// cannot be heard. Her abort key brings the prompt back; a stop asked of the board ends the call.
+TEST(ReaderCall, PassingNumbersWithoutAFileHearsTheCallerAndTheClock) {
+  struct Case {
+    const char* what;
+    std::function<void(SimCall&)> during;   // as the reader begins to pass the missing numbers
+    const char* after;                       // the next the caller sees
+  };
+  const Case cases[] = {
+      {"the abort key", [](SimCall& call) { call.line().callerTypes(" "); }, "\r\n[60 mins] MESSAGE READ: "},
+      {"a stop", [](SimCall& call) { call.platform().requestStop(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SimCall call{"starter-board"};
+    call.answerInstantly();
+    callerLogsOn(call);
+    setConfig(call, "Messages Kept per Base", "32767");
+    writeIndex(call, {32767});
+    writeMessage(call, 1);
+    toMessageMenu(call);
+    call.when(baseA).type("F");
+    call.when("Start at Message #: ").type("1\r");
+    call.when(readPrompt).type("N");
+    call.when("Next Message").then([&](SimPlatform&) { c.during(call); });
+    if (*c.after) {
+      call.when(readPrompt).type("Q");
+      logOff(call);
+    }
+    call.run();
+    ASSERT_TRUE(call.pendingSteps().empty()) << c.what << call.pendingSteps().front() << call.callerPlainText();
+    const std::string text = after(call.callerPlainText(), "Next Message");
+    EXPECT_THAT(text, Not(HasSubstr("End of General Discussion messages."))) << c.what;
+    EXPECT_THAT(text, HasSubstr(c.after)) << c.what;
+    EXPECT_EQ(call.file("CALLER.LOG").line(1).substr(0, 12), "Ada Lovelace") << c.what;
+    EXPECT_LT(storedLastReadA(call), 100) << c.what;
+  }
 }
 
 // "A" reads every base the caller may use in turn, offering a post at the end of each; bases out of

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -124,6 +125,53 @@ TEST_F(ShellRun, ConsoleStepsAsideWhileAProgramRuns) {
   shell.setProgramScreen(&screen);
   EXPECT_EQ(shell.run("exit 0", dir_.string()), 0);
   EXPECT_EQ(screen.events, "start end");
+}
+
+// A command that never began is no exit status of its: the start fails with the system's reason, and
+// the console has its screen back.
+TEST_F(ShellRun, ACommandThatCannotBeginSaysWhy) {
+  struct Screen : ProgramScreen {
+    std::string events;
+    void programStarting() override { events += "start "; }
+    void programEnded() override { events += "end"; }
+  };
+  struct Case {
+    const char* what;
+    std::string workingDirectory;
+    rlim_t descriptors;   // 0: as the tests run
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no working directory", (dir_ / "gone").string(), 0, "No such file or directory"},
+      // No shell can read a script with descriptors 0 to 9 alone (they are the script's own).
+      {"a descriptor limit of 10", dir_.string(), 10, "Too many open files"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (c.descriptors != 0) {
+      const int lowestFree = ::open("/dev/null", O_RDONLY);
+      ::close(lowestFree);
+      if (lowestFree + 2 > static_cast<int>(c.descriptors)) continue;   // the pipe that reports must fit
+      rlimit tight = saved;
+      tight.rlim_cur = c.descriptors;
+      ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    }
+    Screen screen;
+    Shell shell;
+    shell.setProgramScreen(&screen);
+    std::string what;
+    try {
+      shell.run("echo ran > RAN", c.workingDirectory);
+    } catch (const ProgramNotStarted& e) {
+      what = e.what();
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(what, std::string("cannot start echo ran > RAN: ") + c.reason);
+    EXPECT_EQ(screen.events, "start end");
+    EXPECT_FALSE(fs::exists(dir_ / "RAN"));
+  }
 }
 
 TEST(ShellDefault, ShimDirectoryIsTheRepositorys) {

@@ -173,7 +173,7 @@ TEST(RefusedComPort, AListenerThatCannotBeOpenedEndsTheBoardWithItsReason) {
   const std::vector<std::string> log = platform.files().readLines("ERROR.LOG");
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].substr(0, 11), "Error - 57 ");
-  const std::string end = " - ORVA (" + why + ")";
+  const std::string end = " - ORVA - " + why;
   EXPECT_EQ(log[0].substr(log[0].size() - std::min(end.size(), log[0].size())), end);
 }
 

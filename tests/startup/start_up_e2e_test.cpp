@@ -138,7 +138,7 @@ TEST(StartUpFailures, AListenerThatCannotBeOpenedEndsTheProgramWithTheAddressAnd
   EXPECT_NE(ended.out.find(why + "\r\n"), std::string::npos) << "the console shows it too";
   const std::string log = fileText(program.home() / "ERROR.LOG");
   EXPECT_EQ(log.rfind("Error - 57 at ", 0), 0u) << log;
-  EXPECT_NE(log.find(" - ORVA (" + why + ")\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" - ORVA - " + why + "\r\n"), std::string::npos) << log;
 }
 
 TEST(StartUpFailures, AConfigurationErrorIsOneLineOnStandardError) {

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,8 +195,16 @@ inline Redial dialUntilAnswered(int port) {
   return result;
 }
 
-// Dials until the board asks its first question: the caller who got it, still on the line; nothing
-// after a minute.
+// The sanitizers' first check of a type (a virtual call, a cast) needs descriptors of their own, which a
+// program held to a tiny descriptor limit has not got: such a build cannot be tried at one.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool sanitizedProgram = true;
+#else
+inline constexpr bool sanitizedProgram = false;
+#endif
+
+// Dials until the board asks its first question, as dialUntilAnswered does; the caller who got it, or
+// nothing after a minute.
 inline std::unique_ptr<Caller> answeredCaller(int port) {
   const auto deadline = WallClock::now() + std::chrono::seconds(60);
   while (WallClock::now() < deadline) {
@@ -216,12 +225,14 @@ struct BoardOrigin {
 // The program in a scratch copy of the starter board, COM1 being the telnet line on a free port
 // unless com1 names another line, with no terminal: standard input is /dev/null and the program has a
 // session of its own, as under a service manager. prepare may put files into the board's directory
-// before the program starts; settings ("ORVANET_CLOCK_RATE=100") replace the test's own.
+// before the program starts; settings ("ORVANET_CLOCK_RATE=100") replace the test's own. Standard
+// error goes to the screen's file too, or with errorsApart to a pipe that standardError() reads: a
+// board held to a file size limit can write to no file.
 class RunningBoard {
  public:
   explicit RunningBoard(const std::function<void(const std::filesystem::path& home)>& prepare = {},
                         std::string com1 = {}, const BoardOrigin& origin = {},
-                        const std::vector<std::string>& settings = {}) {
+                        const std::vector<std::string>& settings = {}, bool errorsApart = false) {
     static int boards = 0;
     home_ = std::filesystem::temp_directory_path() /
             ("orvanet-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++boards));
@@ -249,6 +260,8 @@ class RunningBoard {
     envp.push_back(nullptr);
     std::string program = origin.program;
     char* const argv[] = {program.data(), nullptr};
+    int errors[2] = {-1, -1};
+    if (errorsApart && ::pipe2(errors, O_CLOEXEC) != 0) errors[0] = errors[1] = -1;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setsid();
@@ -256,11 +269,15 @@ class RunningBoard {
       const int out = ::open(screen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(in, 0);
       ::dup2(out, 1);
-      ::dup2(out, 2);
+      ::dup2(errors[1] >= 0 ? errors[1] : out, 2);
+      ::close_range(3, ~0U, 0);   // nothing of the test's own: the program's descriptors are its own
       if (::chdir(home_.c_str()) != 0) ::_exit(127);
       ::execve(program.c_str(), argv, envp.data());
       ::_exit(127);
     }
+    if (errors[1] >= 0) ::close(errors[1]);
+    errors_ = errors[0];
+    if (errors_ >= 0) ::fcntl(errors_, F_SETFL, O_NONBLOCK);
   }
   ~RunningBoard() {
     if (pid_ > 0) {
@@ -275,18 +292,47 @@ class RunningBoard {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
     }
+    if (errors_ >= 0) ::close(errors_);
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
   }
   RunningBoard(const RunningBoard&) = delete;
   RunningBoard& operator=(const RunningBoard&) = delete;
 
-  // Sends the program a signal and waits for its end: the wait status (WCOREDUMP: it left a core).
+  // Sends the program a signal and waits for its end: the wait status (WCOREDUMP: it left a core). A
+  // program still running after the patience is killed, which the status then tells.
   int killWith(int signal) {
     int status = 0;
-    if (pid_ > 0 && ::kill(pid_, signal) == 0) ::waitpid(pid_, &status, 0);
+    if (pid_ > 0 && ::kill(pid_, signal) == 0) {
+      const auto deadline = WallClock::now() + patience;
+      while (::waitpid(pid_, &status, WNOHANG) == 0) {
+        if (WallClock::now() > deadline) {
+          ::kill(pid_, SIGKILL);
+          ::waitpid(pid_, &status, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
     pid_ = -1;
     return status;
+  }
+
+  // Sets the running program's soft limit of a resource (RLIMIT_FSIZE, RLIMIT_NOFILE), at most its
+  // hard limit, as a sysop's prlimit would; false when that fails.
+  bool limit(__rlimit_resource resource, rlim_t soft) {
+    rlimit current{};
+    if (::prlimit(pid_, resource, nullptr, &current) != 0) return false;
+    current.rlim_cur = std::min(soft, current.rlim_max);
+    return ::prlimit(pid_, resource, &current, nullptr) == 0;
+  }
+
+  // What the program wrote to its standard error so far (errorsApart).
+  const std::string& standardError() {
+    char buffer[4096];
+    ssize_t n;
+    while (errors_ >= 0 && (n = ::read(errors_, buffer, sizeof buffer)) > 0) errorText_.append(buffer, static_cast<std::size_t>(n));
+    return errorText_;
   }
 
   int port() const { return port_; }
@@ -298,6 +344,8 @@ class RunningBoard {
   std::filesystem::path home_;
   int port_ = 0;
   pid_t pid_ = -1;
+  int errors_ = -1;
+  std::string errorText_;
 };
 
 }  // namespace orva::testing

@@ -93,6 +93,22 @@ TEST(ErrorTrap, AFatalErrorWarnsWaitsLogsAndRestarts) {
   EXPECT_EQ(s.board.lastError, 62);
 }
 
+// Nothing can be recorded, ERROR.LOG included: the caller hears why, the sysop sees what failed on the
+// console and beyond it, once.
+TEST(ErrorTrap, AFullDiskIsToldToTheCallerAndTheSysop) {
+  SimBoard s(DateTime{1994, 4, 2, 21, 14, 58});
+  s.connectCaller();
+  EXPECT_THROW(guarded(s.board, [] { throw DosError(dosErrors::diskFull, "/srv/bbs/STATUS.LOG: No space left on device"); }),
+               RestartBoard);
+  EXPECT_EQ(s.callerText(),
+            "\r\n\r\nSystem Error # 61 - System must reset (hang-up) to recover. \r\n"
+            "\r\nThe system is out of disk space; please call again later.\r\n");
+  const std::string note =
+      "Out of disk space, callers are turned away until there is room: /srv/bbs/STATUS.LOG: No space left on device";
+  EXPECT_EQ(s.platform.errorLog(), std::vector<std::string>{note});
+  EXPECT_NE(s.localText().find("please call again later.\r\n" + note + "\r\n"), std::string::npos);
+}
+
 TEST(ErrorTrap, ERRORLOGGrowsAtTheEndAndNamesOrvaWithoutAUser) {
   SimBoard s(DateTime{1994, 4, 2, 8, 0, 0});
   s.platform.files().writeAll("ERROR.LOG", "Error - 70 at 07:00:00 on 04-01-1994 - ORVA\r\n");

@@ -158,6 +158,42 @@ INSTANTIATE_TEST_SUITE_P(Keys, EditableDefault,
                                            DefaultCase{"enter", "\r", "old"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Text pre-typed into a line (the name typed at the logon prompt, where nothing is refused) keeps only
+// what typing could have put there; ENTER takes what is shown.
+struct PretypedCase {
+  const char* name;
+  LineOptions options;
+  bool ansi;
+  std::string carried, shown;
+};
+void PrintTo(const PretypedCase& c, std::ostream* os) { *os << c.name; }
+
+const PretypedCase pretypedCases[] = {
+    {"refusedSetOne", {.forbiddenSet = 1}, false, "Eve $(id) `x`, \"q\";rm", "Eve id x qrm"},
+    {"refusedSetTwo", {.forbiddenSet = 2}, false, "a b#c.d", "abc.d"},
+    {"controlCodes", {}, false, "a\x1b[2Jb\x07\x7f", "a[2Jb"},
+    {"graphicWithoutAnsi", {}, false, "Jos\x82 \xff\x9b", "Jos "},
+    {"graphicWithAnsi", {}, true, "Jos\x82 \xff\x9b\x1b", "Jos\x82 \xff\x9b"},
+    {"fileNameMode", {.inputMode = 4}, false, "A B#C.TXT", "ABC.TXT"},
+    {"nothingRefused", {}, false, "a;b, c!", "a;b, c!"},
+};
+
+class PretypedText : public TerminalTest, public ::testing::WithParamInterface<PretypedCase> {};
+
+TEST_P(PretypedText, PassesTheRefusalOfATypedLine) {
+  const PretypedCase& c = GetParam();
+  connectCaller();
+  if (c.ansi) ansi();
+  b.in.carryText = c.carried;
+  b.in.carryMode = 1;
+  sim.line().callerTypes("\r");
+  EXPECT_EQ(inputLine(b, c.options).text, c.shown);
+  EXPECT_EQ(sim.line().callerPlainText(), c.shown + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PretypedText, ::testing::ValuesIn(pretypedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TerminalTest, LetterErasesTheDefaultOnBothScreens) {
   connectCaller();
   b.in.carryText = "old";

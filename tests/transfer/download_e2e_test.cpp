@@ -116,5 +116,28 @@ TEST(TelnetDownload, ABatchOfTwoArrivesWhole) {
   EXPECT_NE(transfers.find("Ada Lovelace         DL A SPARE.BIN"), std::string::npos) << transfers;
 }
 
+// Under a descriptor limit of 10 the transfer driver cannot be started: the download fails as a
+// transfer the caller broke off would, ERROR.LOG says why, and the caller goes on from the section.
+TEST(TelnetDownload, ADriverThatCannotBeStartedIsLoggedAndTheCallGoesOn) {
+  if (sanitizedProgram) GTEST_SKIP() << "the sanitizers need descriptors of their own";
+  RunningBoard board(offerFiles);
+  Caller line(board.port());
+  ASSERT_TRUE(line.connected());
+  Conversation call(line);
+  ASSERT_TRUE(adaPicksSectionA(call, line));
+  ASSERT_TRUE(call.answer("UL/DL [General Files]: ", "D")) << line.received();
+  ASSERT_TRUE(call.answer("Download File #: ", "3\r")) << line.received();
+  ASSERT_TRUE(board.limit(RLIMIT_NOFILE, 10));
+  ASSERT_TRUE(call.answer("DL Command: ", "D")) << line.received();
+  ASSERT_TRUE(call.sees("Download Aborted.")) << line.received();
+  EXPECT_TRUE(adaLogsOffFromSectionA(call, line, board));
+  const std::string errors = fileBytes(board.home() / "ERROR.LOG");
+  EXPECT_NE(errors.find(" - Ada Lovelace - cannot start DSZ CON port 1 handshake both sz -m "), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find(": Too many open files\r\n"), std::string::npos) << errors;
+  EXPECT_EQ(downloadCount(board.home(), 3), "0");
+  EXPECT_EQ(downloadedBytes(board.home()), "0");
+}
+
 }  // namespace
 #endif

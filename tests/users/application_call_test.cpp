@@ -81,5 +81,21 @@ TEST(ApplicationCall, AnswerChecksAndTheProposedName) {
   EXPECT_FALSE(shows(board, "KEY TIMEOUT"));
 }
 
+// Nothing is refused at the name prompt, but the name offered from there is an answer like any other:
+// what the application refuses as it is typed does not reach the record by ENTER either.
+TEST(ApplicationCall, TheProposedNameLosesWhatTheNameQuestionRefuses) {
+  SimCall board{"starter-board"};
+  startLocal(board);
+  logOnLocally(board, "ev`e $(o'x),a");
+  board.when("Apply for System Usership (Y/n)? ").type("Y");
+  answerApplication(board, "");
+  board.when("Are you ready to log on (Y/n)? ").type("N");
+  board.run();
+  ASSERT_TRUE(board.pendingSteps().empty()) << tail(board);
+  EXPECT_NE(withoutStatusLine(board).find("Name      : Eve oxa"), std::string::npos);
+  EXPECT_EQ(parseUserRecord(board.file("USERFILE.DAT").bytes()).fields[userField::userName], "Eve Oxa");
+  EXPECT_NE(board.file("NEWUSER.LOG").bytes().find("Eve Oxa "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "startup/telnet_board.h"
+#include "users/telnet_application.h"
 
 #ifdef ORVANET_BINARY
 namespace {
@@ -17,15 +18,7 @@ TEST(TelnetUsers, NewCallerAppliesThenLogsOnByNameAndPasswordAfterTheRestart) {
     Conversation call(caller);
     ASSERT_TRUE(call.answer(ansiQuestion, "N")) << caller.received();
     ASSERT_TRUE(call.answer("Please enter your name: ", "new\r")) << caller.received();
-    ASSERT_TRUE(call.answer("Apply for System Usership (Y/n)? ", "Y")) << caller.received();
-    ASSERT_TRUE(call.answer("Apply for System Usership (Y/n)? ", "Y")) << caller.received();
-    const char* answers[][2] = {{"Name      : ", "grace hopper\r"}, {"Computer  : ", "univac\r"},
-                                {"City      : ", "arlington\r"},    {"State     : ", "va\r"},
-                                {"Zip Code  : ", "22201\r"},        {"Area Code : ", "703\r"},
-                                {"Phone No. : ", "5550100\r"},      {"Password  : ", "cobol\r"}};
-    for (const auto& a : answers) ASSERT_TRUE(call.answer(a[0], a[1])) << caller.received();
-    ASSERT_TRUE(call.answer("Is the above data correct (Y/n)? ", "Y")) << caller.received();
-    ASSERT_TRUE(call.answer("Are you ready to log on (Y/n)? ", "Y")) << caller.received();
+    ASSERT_TRUE(appliesAndLogsOn(call, caller, "grace hopper"));
     ASSERT_TRUE(call.answer("Display User and System Stats (Y/n)? ", "N")) << caller.received();
     ASSERT_TRUE(call.answer("MAIN MENU: ", "G")) << caller.received();
     ASSERT_TRUE(call.answer("(N/y/abort)? ", "N")) << caller.received();

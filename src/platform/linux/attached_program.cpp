@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/dos_error.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/shell.h"
 
 namespace orva {
@@ -63,17 +64,22 @@ AttachedProgram::AttachedProgram(Shell& shell, const std::string& dosCommand, co
     : shell_(shell) {
   int pair[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
-    throw DosError(dosErrors::deviceIo, std::string("cannot start a program: ") + std::strerror(errno));
+    throw ProgramNotStarted("cannot start " + dosCommand + ": " + std::strerror(errno));
   stdio_.reset(pair[0]);
   UniqueFd programEnd(pair[1]);
   pid_ = shell_.startInOwnGroup(dosCommand, workingDirectory, programEnd.get(), programEnd.get());
-  exited_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+  started();
 }
 
 AttachedProgram::AttachedProgram(Shell& shell, const std::string& dosCommand, const std::string& workingDirectory,
                                  int lineFd)
     : shell_(shell) {
   pid_ = shell_.startInOwnGroup(dosCommand, workingDirectory, lineFd, lineFd);
+  started();
+}
+
+void AttachedProgram::started() {
+  setAttachedGroup(pid_);
   exited_.reset(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
 }
 
@@ -83,7 +89,8 @@ int AttachedProgram::waitWhileLineUp(const std::function<bool()>& lineUp) {
     if (double kill = secondsToKill(); kill >= 0) timeout = std::min(timeout, static_cast<int>(kill * 1000) + 1);
     pollfd ended{exitDescriptor(), POLLIN, 0};
     ::poll(&ended, 1, timeout);
-    if (!reap() && !lineUp()) hangUp();
+    // A board asked to stop ends the program as a caller who is gone would.
+    if (!reap() && (!lineUp() || stopSignalled())) hangUp();
     killWhenDue();
   }
   return status();
@@ -123,6 +130,7 @@ AttachedProgram::~AttachedProgram() {
     while (killAt_ && std::chrono::steady_clock::now() < *killAt_ && groupStillRuns(pid_)) ::usleep(10000);
     ::kill(-pid_, SIGKILL);
   }
+  setAttachedGroup(0);
 }
 
 void AttachedProgram::endInput() {

@@ -43,6 +43,7 @@ class AttachedProgram {
   int waitWhileLineUp(const std::function<bool()>& lineUp);
 
  private:
+  void started();
   void ended(int waitStatus);
 
   Shell& shell_;

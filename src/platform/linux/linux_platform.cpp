@@ -11,6 +11,7 @@
 
 #include "platform/linux/arrival_signal.h"
 #include "platform/linux/serial_line.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/linux/telnet_line.h"
 #include "platform/linux/terminal_console.h"
 
@@ -102,6 +103,8 @@ bool LinuxPlatform::inputMayBeWaiting() {
     if (lines_[i]) settled_ = lineSources_[i] && !lineSources_[i]->needsLook();
   return !settled_;
 }
+
+bool LinuxPlatform::stopRequested() { return stopSignalled(); }
 
 void LinuxPlatform::flushOutput() {
   settled_ = false;   // what a source takes in as it sends may have come without its signal

@@ -25,6 +25,7 @@ class LinuxPlatform : public Platform {
   Line& line(int comPort) override;
   void waitForInput(double maxSeconds) override;
   bool inputMayBeWaiting() override;
+  bool stopRequested() override;
   void flushOutput();   // the console's and every line's gathered output goes out
   void logError(std::string_view line) override { errors_.write(line); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/linux/attached_program.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/linux/telnet_line.h"
 
 namespace orva {
@@ -19,6 +20,8 @@ namespace {
 constexpr std::size_t programOutputRoom = 64 * 1024;
 // Without a pidfd the end of the program is noticed by looking again this often.
 constexpr int reapIntervalMs = 100;
+// A stop signal cuts the wait short; one that comes just before it is seen within this.
+constexpr int stopCheckMs = 1000;
 
 int timeoutMs(double seconds) {
   return seconds < 0 ? -1 : static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000));
@@ -101,7 +104,7 @@ int TelnetLine::runProgram(const std::string& shellCommand, const std::string& w
                                              (toProgram.empty() ? 0 : POLLOUT));
     fds.push_back({programEvents && program.stdio() >= 0 ? program.stdio() : -1, programEvents, 0});
     fds.push_back({program.exitDescriptor(), POLLIN, 0});
-    int timeout = soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill()));
+    int timeout = soonest(soonest(timeoutMs(secondsToNextDeadline()), timeoutMs(program.secondsToKill())), stopCheckMs);
     if (stall && !stalled) timeout = soonest(timeout, timeoutMs(stall->secondsLeft()));
     if (program.exitDescriptor() < 0) timeout = soonest(timeout, reapIntervalMs);
     if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
@@ -118,7 +121,8 @@ int TelnetLine::runProgram(const std::string& shellCommand, const std::string& w
       ::setsockopt(caller_.get(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
     }
     fromCaller += toProgram.size() - heard;
-    if (withCaller && !callerStillThere()) program.hangUp();
+    // A board asked to stop ends the program as a caller who is gone would.
+    if ((withCaller && !callerStillThere()) || stopSignalled()) program.hangUp();
     const std::size_t waiting = callerOut_.size();
     relayProgramOutput(program.stdio(), outputOpen);
     toCaller += callerOut_.size() - waiting;

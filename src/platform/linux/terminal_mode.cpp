@@ -57,15 +57,16 @@ void installOnce() {
   struct sigaction action {};
   action.sa_handler = restoreAndDie;
   sigemptyset(&action.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction current {};
-    ::sigaction(sig, nullptr, &current);
-    // A signal the board was started to ignore (nohup, a service manager) stays ignored.
-    if (current.sa_handler != SIG_IGN) ::sigaction(sig, &action, nullptr);
-  }
+  // The stop signals (SIGTERM, SIGHUP, SIGINT) end the call first; their handler is the board's.
+  struct sigaction current {};
+  ::sigaction(SIGQUIT, nullptr, &current);
+  // A signal the board was started to ignore (nohup, a service manager) stays ignored.
+  if (current.sa_handler != SIG_IGN) ::sigaction(SIGQUIT, &action, nullptr);
 }
 
 }  // namespace
+
+void restoreTerminalAtOnce() { restore(); }
 
 TerminalMode::TerminalMode(int fd) : fd_(fd) {
   termios mode{};

@@ -4,7 +4,7 @@
 namespace orva {
 
 // Raw mode on the terminal, with the sysop's own mode put back however the process ends: normal
-// exit, an exception nobody caught, or a terminating signal.
+// exit, an exception nobody caught, SIGQUIT, or a second stop signal (stop_signals.h).
 class TerminalMode {
  public:
   explicit TerminalMode(int fd);   // enters raw mode and clears the screen
@@ -19,5 +19,9 @@ class TerminalMode {
   int fd_;
   termios raw_{};
 };
+
+// The sysop's own mode back now, for a process about to die by a signal. Async-signal-safe; does
+// nothing when no raw mode is in force.
+void restoreTerminalAtOnce();
 
 }  // namespace orva

@@ -36,6 +36,8 @@ class SimPlatform : public Platform {
   void passStarting() override;
   void logError(std::string_view line) override { errorLog_.emplace_back(line); }
   const std::vector<std::string>& errorLog() const { return errorLog_; }
+  bool stopRequested() override { return stopRequested_; }
+  void requestStop() { stopRequested_ = true; }   // as a stop signal does on the real machine
 
   SimClock& simClock() { return clock_; }
   SimConsole& simConsole() { return console_; }
@@ -69,6 +71,7 @@ class SimPlatform : public Platform {
   int passesStarted_ = 0;
   int lastComPort_ = 0;
   std::vector<std::string> errorLog_;
+  bool stopRequested_ = false;
 };
 
 }  // namespace orva

@@ -110,12 +110,13 @@ TEST_F(OrvanetOnATerminal, AltF10EndsTheBoardAndGivesTheTerminalBack) {
   EXPECT_TRUE(terminalRestored());
 }
 
+// A stop is no failure: the service manager or the shell sees an ordinary end.
 TEST_F(OrvanetOnATerminal, TerminatedBoardGivesTheTerminalBackToo) {
   ASSERT_TRUE(seen("Waiting for User")) << screen_;
   ::kill(pid_, SIGTERM);
   int status = waitForExit();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(terminalRestored());
 }
 
@@ -161,7 +162,7 @@ TEST(OrvanetTerminalHangUp, BoardUnderAnotherSessionLeaderEndsWithItsTerminal) {
     ::waitpid(leader, nullptr, 0);
   }
   ASSERT_TRUE(WIFEXITED(status)) << "the board is still running";
-  EXPECT_EQ(WEXITSTATUS(status), 100 + SIGHUP);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the board ended as a stop ends it";
 }
 
 }  // namespace
