@@ -18,17 +18,6 @@ using namespace orva::testing;   // the running board and its callers
 const std::vector<std::string> quickIdleLimit = {"ORVANET_CLOCK_RATE=60", "ORVANET_CLOCK_START=2026-12-22T12:00:00"};
 const std::string aytAnswer = "\r\n[Yes]\r\n";
 
-// Dials until the board asks its first question; the caller who got it.
-std::unique_ptr<Caller> answeredCaller(int port) {
-  const auto deadline = WallClock::now() + std::chrono::seconds(60);
-  while (WallClock::now() < deadline) {
-    auto caller = std::make_unique<Caller>(port);
-    if (!caller->connected()) break;
-    if (caller->waitFor(ansiQuestion)) return caller;
-  }
-  return nullptr;
-}
-
 std::string command(unsigned char verb, unsigned char option) {
   return {'\xff', static_cast<char>(verb), static_cast<char>(option)};
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,6 +192,18 @@ inline Redial dialUntilAnswered(int port) {
     result.heard = next.received();
   }
   return result;
+}
+
+// Dials, as dialUntilAnswered does, until the board asks its first question; the caller who got it, for
+// the call to go on. Null after a minute.
+inline std::unique_ptr<Caller> answeredCaller(int port) {
+  const auto deadline = WallClock::now() + std::chrono::seconds(60);
+  while (WallClock::now() < deadline) {
+    auto caller = std::make_unique<Caller>(port);
+    if (!caller->connected()) break;
+    if (caller->waitFor(ansiQuestion)) return caller;
+  }
+  return nullptr;
 }
 
 // The program that runs and the board whose copy it runs in: the build's own and the repository's

@@ -147,9 +147,10 @@ void TelnetLine::look() {
   if (callerOut_.size() >= outputBatch) flushOutput();
 }
 
+// The caller is read first: one who hung up is gone before the one who rang right behind is seen.
 void TelnetLine::takeIn(bool sockets, bool listenerReady) {
-  if (listenerReady) acceptCallers();
   if (sockets) readCaller();
+  if (listenerReady) acceptCallers();
   if (!departing_.empty()) serviceDeparting();
   if (!modem_.timed()) return;
   HayesModem::Effects fx;
@@ -173,8 +174,10 @@ void TelnetLine::flushOutput() {
   flushCaller();
 }
 
+// Until the board has hung up a call whose caller left, the next caller waits in the listener's queue:
+// rung now, it could be answered by what the board still writes for the last one.
 void TelnetLine::acceptCallers() {
-  if (!listener_ || std::chrono::steady_clock::now() < acceptPausedUntil_) return;
+  if (!listener_ || modem_.waitingForHangUp() || std::chrono::steady_clock::now() < acceptPausedUntil_) return;
   for (;;) {
     UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!fd) {
@@ -369,7 +372,7 @@ bool TelnetLine::lineStatusReady() {
 }
 
 void TelnetLine::addPollDescriptors(std::vector<pollfd>& fds) {
-  if (listener_ && std::chrono::steady_clock::now() >= acceptPausedUntil_)
+  if (listener_ && !modem_.waitingForHangUp() && std::chrono::steady_clock::now() >= acceptPausedUntil_)
     fds.push_back({listener_.get(), POLLIN, 0});
   if (caller_) {
     short events = (inputFull() ? 0 : POLLIN) | (callerOut_.empty() ? 0 : POLLOUT);

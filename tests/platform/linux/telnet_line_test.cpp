@@ -302,7 +302,9 @@ TEST_F(TelnetLineTest, PlusesWithoutGuardTimeAreData) {
   EXPECT_EQ(board, "");
 }
 
-TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheLineRingsAgain) {
+// The next caller is not rung until the board has hung up the call of the one who left: what the board
+// still writes for that one ("at a" and a CR is an answer command) must not answer the next.
+TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheNextRingsOnceTheBoardHasHungUp) {
   {
     TestCaller caller(line.port());
     answer(caller);
@@ -310,7 +312,20 @@ TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheLineRingsAgain) {
   ASSERT_TRUE(until([&] { return !carrier(); }));
   EXPECT_EQ(board, "") << "no words to the board: the carrier says it";
   TestCaller next(line.port());
+  ASSERT_TRUE(next.connected());
+  for (int i = 0; i < 5; ++i) {
+    line.write("LONG LINE 000023 of a text shown a page at a time\r\n");
+    pump({&next});
+  }
+  clock.advance(7);
+  for (int i = 0; i < 5; ++i) pump({&next});
+  EXPECT_EQ(board, "") << "the next caller rang";
+  EXPECT_FALSE(carrier());
+  EXPECT_EQ(next.received(), "") << "the next caller was taken";
+  line.setDtr(false);
+  line.setDtr(true);
   ASSERT_TRUE(boardGot("RING\r\n", {&next}));
+  EXPECT_EQ(next.received().find("LONG LINE"), std::string::npos);
   line.write("ATA\r");
   ASSERT_TRUE(boardGot("CONNECT 14400\r\n", {&next}));
 }
@@ -397,6 +412,10 @@ TEST_F(TelnetLineTest, IdleLineSleeps) {
     answer(caller);
   }
   ASSERT_TRUE(until([&] { return !carrier(); }));
+  fds.clear();
+  line.addPollDescriptors(fds);
+  EXPECT_EQ(fds.size(), 0u) << "until the board hangs up, no caller is taken: the listener rests";
+  line.setDtr(false);
   fds.clear();
   line.addPollDescriptors(fds);
   EXPECT_EQ(fds.size(), 1u) << "nothing left of the call";
