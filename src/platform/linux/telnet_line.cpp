@@ -261,12 +261,16 @@ std::size_t TelnetLine::gatherLimit() const {
 bool TelnetLine::batchGathered() const { return !callerOut_.empty() && callerOut_.size() >= gatherLimit(); }
 
 // The socket gets no more than its share of the room; with half of the room unsent in it, it counts as
-// full until its low-water mark says otherwise.
+// full until its low-water mark says otherwise. A connection that failed keeps what it never sent, so
+// a full one is still asked, by a send of nothing, whether it is there at all.
 void TelnetLine::flushCaller() {
   bool sent = false;
   while (caller_ && !callerOut_.empty()) {
     readUnsent();
-    if (2 * unsentInSocket_ >= inFlightRoom) return;
+    if (2 * unsentInSocket_ >= inFlightRoom) {
+      if (::send(caller_.get(), callerOut_.data(), 0, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && !wouldBlock()) callerGone();
+      return;
+    }
     ssize_t n = ::send(caller_.get(), callerOut_.data(), std::min(callerOut_.size(), gatherLimit()),
                        MSG_DONTWAIT | MSG_NOSIGNAL);
     if (n < 0 && wouldBlock()) return;
