@@ -176,9 +176,9 @@ class Conversation {
 };
 
 // Dials until the board answers with its first question: by then it is done with the call before,
-// its files written. A caller who comes while the board is still hanging up hears BUSY, or is dropped
-// with the old call, and dials again. What the answered call heard; after a minute, what the last
-// attempt heard and false.
+// its files written. A caller who comes while the board is still hanging up waits until it has, or
+// hears BUSY or is dropped with the old call and dials again. What the answered call heard; after a
+// minute, what the last attempt heard and false.
 struct Redial {
   bool answered = false;
   std::string heard;

@@ -42,8 +42,7 @@ void HayesModem::callerArrived(double now, Effects& fx) {
 }
 
 void HayesModem::callerLeft() {
-  call_ = Call::none;
-  online_ = false;
+  call_ = call_ == Call::connected ? Call::left : Call::none;
   escapePluses_ = 0;
 }
 
@@ -55,7 +54,7 @@ void HayesModem::ring(double now, Effects& fx) {
 }
 
 void HayesModem::answer(double now, Effects& fx) {
-  if (call_ == Call::none) {
+  if (call_ == Call::none || call_ == Call::left) {
     fx.toBoard += "NO CARRIER\r\n";
     return;
   }
@@ -68,10 +67,8 @@ void HayesModem::answer(double now, Effects& fx) {
 }
 
 void HayesModem::hangUp(Effects& fx) {
-  if (call_ == Call::connected) {
-    fx.dropCaller = true;
-    call_ = Call::none;
-  }
+  if (call_ == Call::connected) fx.dropCaller = true;
+  if (call_ != Call::ringing) call_ = Call::none;
   online_ = false;
   offHook_ = false;
   escapePluses_ = 0;
@@ -93,14 +90,16 @@ void HayesModem::setDtr(bool on, Effects& fx) {
 }
 
 // Only a command can take the modem online, and only a later tick takes it back to commands, so once
-// online the rest of the write is data.
+// online the rest of the write is data. Data for a caller who has left is dropped whole, escape and
+// all: the board only ever escapes after it has looked for the carrier, and nothing it wrote for that
+// caller may be read as a command.
 void HayesModem::boardWrites(std::string_view bytes, double now, Effects& fx) {
   tick(now, fx);
   while (!bytes.empty() && !online_) {
     if (dtr_) commandByte(bytes.front(), now, fx);
     bytes.remove_prefix(1);
   }
-  if (!bytes.empty()) data(bytes, now, fx);
+  if (!bytes.empty() && call_ == Call::connected) data(bytes, now, fx);
 }
 
 // The escape character is looked for; the runs between go to the caller whole.

@@ -7,8 +7,10 @@ namespace orva {
 
 // The Hayes modem the telnet line puts between the board and its callers, with no I/O of its own:
 // AT command lines from the board get their result texts, a waiting caller rings, ATA answers with
-// the connect text, "+++" framed by guard time returns to command mode. Times are the board's clock
-// in seconds, counting on across midnight.
+// the connect text, "+++" framed by guard time returns to command mode. A caller who leaves takes the
+// carrier, not the call: until the board hangs up (DTR or a hang-up command) no other caller is taken
+// and what the board still sends online goes nowhere, so that nothing meant for the one who left can
+// answer the next. Times are the board's clock in seconds, counting on across midnight.
 class HayesModem {
  public:
   // What the line has to carry out after a step.
@@ -30,12 +32,14 @@ class HayesModem {
 
   // A second caller gets BUSY: a call is up or ringing, or the board took the line off hook.
   bool busy() const { return call_ != Call::none || offHook_; }
+  // The caller left and the board has not hung up yet: nobody new may ring before it has.
+  bool waitingForHangUp() const { return call_ == Call::left; }
   bool carrier() const { return call_ == Call::connected; }
   bool online() const { return online_; }
   bool ringing() const { return call_ == Call::ringing; }
 
   void callerArrived(double now, Effects& fx);   // only while not busy()
-  void callerLeft();                              // the caller closed the connection
+  void callerLeft();                              // the caller closed the connection or rang off
   void boardWrites(std::string_view bytes, double now, Effects& fx);
   // Online data with no escape character in it while nothing is timed, as most writes are, is taken
   // here without its time (true): it goes to the caller as it is, so the line need not read the clock
@@ -43,7 +47,9 @@ class HayesModem {
   // make the silence before an escape look shorter than it was, never longer. Anything else is left
   // for boardWrites (false).
   bool takeUntimed(std::string_view bytes) {
-    if (!online_ || timed() || bytes.empty() || bytes.find(escape_) != std::string_view::npos) return false;
+    if (!online_ || call_ != Call::connected || timed() || bytes.empty() ||
+        bytes.find(escape_) != std::string_view::npos)
+      return false;
     escapePluses_ = 0;
     untimed_ = true;
     return true;
@@ -58,7 +64,7 @@ class HayesModem {
   bool timed() const { return call_ == Call::ringing || (online_ && escapePluses_ == 3); }
 
  private:
-  enum class Call { none, ringing, connected };
+  enum class Call { none, ringing, connected, left };
 
   void commandByte(char c, double now, Effects& fx);
   void data(std::string_view bytes, double now, Effects& fx);

@@ -63,6 +63,7 @@ void SerialLine::openDevice() {
   }
   fd_ = fd;
   failed_ = false;
+  carrier_.dtrDropped();   // a device opened afresh had DTR down while it was closed
 }
 
 void SerialLine::open(const LineSettings& settings) {
@@ -132,6 +133,7 @@ void SerialLine::write(std::string_view bytes) {
   if (failed_) deviceFailure(path_, "device lost");
   readAvailable();
   received_.markWrite();
+  if (carrier_.callEnded()) return;   // for a caller who is gone, until the board hangs up
   while (!bytes.empty()) {
     ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -161,6 +163,7 @@ void SerialLine::setDtr(bool on) {
   if (fd_ < 0) return;
   int bits = TIOCM_DTR;
   if (::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bits) != 0 && !noModemLines()) lost("DTR");
+  if (!on) carrier_.dtrDropped();
 }
 
 int SerialLine::modemStatus() {
@@ -174,7 +177,7 @@ int SerialLine::modemStatus() {
   if (lines & TIOCM_CTS) status |= modemStatus::cts;
   if (lines & TIOCM_DSR) status |= modemStatus::dsr;
   if (lines & TIOCM_RI) status |= modemStatus::ring;
-  if (lines & TIOCM_CAR) status |= modemStatus::carrier;
+  if (carrier_.read((lines & TIOCM_CAR) != 0)) status |= modemStatus::carrier;
   return status;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/line.h"
 #include "platform/line_input.h"
+#include "platform/linux/carrier_latch.h"
 #include "platform/linux/poll_source.h"
 #include "platform/shell.h"
 
@@ -61,6 +62,7 @@ class SerialLine : public Line, public PollSource {
   termios boardMode_{};         // as open() set it
   int speed_ = 0;
   LineInput received_;
+  CarrierLatch carrier_;
 };
 
 }  // namespace orva

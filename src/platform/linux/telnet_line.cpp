@@ -1,8 +1,10 @@
 #include "platform/linux/telnet_line.h"
 
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -16,14 +18,19 @@ namespace orva {
 
 namespace {
 
-// Beyond this much unsent output the board waits for the caller, as it would for a slow modem.
+// What may be on its way to the caller at once: what the socket has not sent yet and what gathers here
+// for it. A key the caller presses meets no more than this still coming, a few screens; while it is
+// all used the board waits for the caller, as for a slow modem. Output gathers up to what is left of
+// it before it is sent: a listing goes out in a few segments, not one a line (each send costs the
+// kernel as much again on a loopback or LAN peer as the copy itself).
+constexpr std::size_t inFlightRoom = 16384;
+// Beyond this much unsent output the board waits for the caller's socket alone.
 constexpr std::size_t outputRoom = 64 * 1024;
-// Output gathers up to this much before it is sent: a listing goes out in a few segments, not one a
-// line. Each send costs the kernel as much again on a loopback or LAN peer as the copy itself.
-constexpr std::size_t outputBatch = 32768;
 constexpr std::size_t inputRoom = 64 * 1024;
 // A caller who takes no byte for this long is taken to be gone.
-constexpr int stalledCallerMs = 30000;
+constexpr auto stalledCaller = std::chrono::seconds(30);
+// How long the board waits for room before it looks at its keys and the clock again.
+constexpr int roomWaitMs = 1000;
 constexpr auto departingGrace = std::chrono::seconds(2);
 // Callers who ring while the line is busy each wait out that grace; a flood of them must not take the
 // descriptors the board's own files need, so beyond this many the oldest is closed at once.
@@ -161,12 +168,13 @@ void TelnetLine::look() {
   } else if (!departing_.empty() || modem_.timed()) {
     takeIn(false, false);
   }
-  if (callerOut_.size() >= outputBatch) flushOutput();
+  if (batchGathered()) flushOutput();
 }
 
+// The caller is read first: one who hung up is gone before the one who rang right behind is seen.
 void TelnetLine::takeIn(bool sockets, bool listenerReady) {
-  if (listenerReady) acceptCallers();
   if (sockets) readCaller();
+  if (listenerReady) acceptCallers();
   if (!departing_.empty()) serviceDeparting();
   if (!modem_.timed()) return;
   HayesModem::Effects fx;
@@ -190,8 +198,10 @@ void TelnetLine::flushOutput() {
   flushCaller();
 }
 
+// Until the board has hung up a call whose caller left, the next caller waits in the listener's queue:
+// rung now, it could be answered by what the board still writes for the last one.
 void TelnetLine::acceptCallers() {
-  if (!listener_ || std::chrono::steady_clock::now() < acceptPausedUntil_) return;
+  if (!listener_ || modem_.waitingForHangUp() || std::chrono::steady_clock::now() < acceptPausedUntil_) return;
   for (;;) {
     UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!fd) {
@@ -203,6 +213,9 @@ void TelnetLine::acceptCallers() {
     }
     int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // Writable again once half the room is free, so that a wait for room never spins.
+    const int lowWater = static_cast<int>(inFlightRoom);
+    ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NOTSENT_LOWAT, &lowWater, sizeof lowWater);
     arrivals_.watch(fd.get());
     if (modem_.busy() || caller_) {
       letGo(std::move(fd), "BUSY\r\n");
@@ -212,6 +225,8 @@ void TelnetLine::acceptCallers() {
     ++callerNumber_;
     codec_ = TelnetCodec{};
     callerOut_.clear();
+    unsentInSocket_ = 0;
+    stalledSince_ = {};
     codec_.start(callerOut_);
     HayesModem::Effects fx;
     modem_.callerArrived(boardTime(), fx);
@@ -246,28 +261,75 @@ void TelnetLine::readCaller() {
   }
 }
 
+// SIOCOUTQNSD: what the socket holds that it has not begun to send.
+void TelnetLine::readUnsent() {
+  int unsent = 0;
+  unsentInSocket_ = caller_ && ::ioctl(caller_.get(), SIOCOUTQNSD, &unsent) == 0 && unsent > 0
+                        ? static_cast<std::size_t>(unsent)
+                        : 0;
+}
+
+// What the socket has not sent only falls between sends, so what it said after the last one is an
+// upper bound until the next.
+std::size_t TelnetLine::gatherLimit() const {
+  return unsentInSocket_ < inFlightRoom ? inFlightRoom - unsentInSocket_ : 0;
+}
+
+bool TelnetLine::batchGathered() const { return !callerOut_.empty() && callerOut_.size() >= gatherLimit(); }
+
+// The socket gets no more than its share of the room; with half of the room unsent in it, it counts as
+// full until its low-water mark says otherwise. A connection that failed keeps what it never sent, so
+// a full one is still asked, by a send of nothing, whether it is there at all.
 void TelnetLine::flushCaller() {
+  bool sent = false;
   while (caller_ && !callerOut_.empty()) {
-    ssize_t n = ::send(caller_.get(), callerOut_.data(), callerOut_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    readUnsent();
+    if (2 * unsentInSocket_ >= inFlightRoom) {
+      if (::send(caller_.get(), callerOut_.data(), 0, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && !wouldBlock()) callerGone();
+      return;
+    }
+    ssize_t n = ::send(caller_.get(), callerOut_.data(), std::min(callerOut_.size(), gatherLimit()),
+                       MSG_DONTWAIT | MSG_NOSIGNAL);
     if (n < 0 && wouldBlock()) return;
     if (n <= 0) {
       callerGone();
       return;
     }
     callerOut_.erase(0, n);
+    stalledSince_ = {};
+    sent = true;
   }
+  if (sent) readUnsent();
 }
 
+// While the room is used up the board waits as its key checks do: until the socket takes more, the
+// caller types or hangs up, or a second has passed, and then goes on to look at its keys and the clock.
+// Only beyond outputRoom does it wait for the socket alone. Either way a caller who takes nothing for
+// stalledCaller is gone.
 void TelnetLine::waitForRoom() {
-  while (caller_ && callerOut_.size() >= outputRoom) {
-    pollfd fd{caller_.get(), POLLOUT, 0};
-    int ready = ::poll(&fd, 1, stalledCallerMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) {
+  while (caller_ && batchGathered()) {
+    const bool full = callerOut_.size() >= outputRoom;
+    if (!full && !boardIn_.empty()) return;   // a key taken in as the output left
+    const auto now = std::chrono::steady_clock::now();
+    if (stalledSince_ == RealTime{}) stalledSince_ = now;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(stalledSince_ + stalledCaller - now).count();
+    if (left <= 0) {
       callerGone();
       return;
     }
-    flushCaller();
+    pollfd fd{caller_.get(), static_cast<short>(POLLOUT | (full || inputFull() ? 0 : POLLIN)), 0};
+    const int ready = ::poll(&fd, 1, static_cast<int>(full ? left : std::min<long long>(left, roomWaitMs)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) {
+      callerGone();
+      return;
+    }
+    if (ready == 0 && !full) return;
+    if (fd.revents & POLLIN) {
+      readCaller();
+      if (!full) return;
+    }
+    if (fd.revents & ~POLLIN) flushCaller();
   }
 }
 
@@ -318,6 +380,7 @@ void TelnetLine::apply(HayesModem::Effects& fx) {
 void TelnetLine::callerGone() {
   caller_.reset();
   callerOut_.clear();
+  unsentInSocket_ = 0;
   writeUnsent_ = false;
   modem_.callerLeft();
 }
@@ -353,7 +416,7 @@ void TelnetLine::write(std::string_view bytes) {
     }
     apply(fx);
   }
-  if (callerOut_.size() >= outputBatch) flushOutput();
+  if (batchGathered()) flushOutput();
   waitForRoom();
 }
 
@@ -381,12 +444,12 @@ int TelnetLine::modemStatus() {
 }
 
 bool TelnetLine::lineStatusReady() {
-  if (callerOut_.size() >= outputBatch) flushOutput();
+  if (batchGathered()) flushOutput();
   return callerOut_.size() < outputRoom;
 }
 
 void TelnetLine::addPollDescriptors(std::vector<pollfd>& fds) {
-  if (listener_ && std::chrono::steady_clock::now() >= acceptPausedUntil_)
+  if (listener_ && !modem_.waitingForHangUp() && std::chrono::steady_clock::now() >= acceptPausedUntil_)
     fds.push_back({listener_.get(), POLLIN, 0});
   if (caller_) {
     short events = (inputFull() ? 0 : POLLIN) | (callerOut_.empty() ? 0 : POLLOUT);
@@ -425,7 +488,7 @@ bool TelnetLine::hasBufferedInput() { return !boardIn_.empty(); }
 
 // All that a key check's look does something about.
 bool TelnetLine::needsLook() {
-  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || callerOut_.size() >= outputBatch ||
+  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || batchGathered() ||
          arrivals_.worthLooking();
 }
 

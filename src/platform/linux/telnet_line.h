@@ -33,7 +33,8 @@ std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shel
 // board, the board answers with ATA; one call at a time, later callers hear BUSY. Nothing here
 // blocks or runs by itself: the work is done whenever the board looks at the line or poll(2)
 // reports one of its descriptors. Output gathers into batches and goes out when one is full or the
-// board waits (flushOutput).
+// board waits (flushOutput); how much may be on its way to the caller at once is bounded, so that the
+// caller's keys are never far behind what they answer.
 class TelnetLine : public Line, public PollSource {
  public:
   TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell = nullptr);
@@ -82,6 +83,9 @@ class TelnetLine : public Line, public PollSource {
   void acceptCallers();
   void readCaller();
   bool inputFull() const;
+  void readUnsent();
+  std::size_t gatherLimit() const;
+  bool batchGathered() const;
   void flushCaller();
   void waitForRoom();
   void serviceDeparting();
@@ -104,6 +108,8 @@ class TelnetLine : public Line, public PollSource {
   unsigned callerNumber_ = 0;      // counts connections, so a relay knows its own caller
   std::string callerOut_;          // wire bytes the caller's socket has not taken yet
   bool writeUnsent_ = false;       // callerOut_ holds board bytes that have not begun to leave
+  std::size_t unsentInSocket_ = 0; // as the socket said after the last send
+  RealTime stalledSince_{};        // since when the board has waited for room with none taken
   ArrivalWatch arrivals_;
   LineInput boardIn_;              // bytes for the board
   std::string* programIn_ = nullptr;   // while a program runs: where its caller's bytes go

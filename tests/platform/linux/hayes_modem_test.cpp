@@ -247,13 +247,76 @@ TEST_F(Modem, ResetWhileConnectedHangsUp) {
   EXPECT_FALSE(modem.carrier());
 }
 
-TEST_F(Modem, CallerLeavingDropsCarrierWithoutWords) {
-  ringAndAnswer();
+// A caller who leaves takes the carrier with them but not the call: what the board writes before it hangs
+// up reaches nobody, and the next caller is taken only once the board has hung up.
+TEST_F(Modem, TheNextCallerWaitsUntilTheBoardHasHungUp) {
+  struct Step {
+    double at;
+    const char* bytes;      // null: DTR drops and comes back
+  };
+  struct Case {
+    const char* name;
+    bool inCommandMode;     // the board had escaped before the caller left
+    std::vector<Step> steps;
+    std::string boardHears;
+    bool takesCallers;
+  };
+  const std::vector<Case> cases = {
+      {"text that holds a command", false, {{5, "shown a page at a time\r\nATH0\r\nATZ\r"}}, "", false},
+      {"an escape in the text", false, {{5, "+++"}, {7, "ATA\r"}, {8, "ATH0\r"}}, "", false},
+      {"commands without a call", true, {{5, "ATA\r"}, {6, "ATO\r"}}, "NO CARRIER\r\nNO CARRIER\r\n", false},
+      {"off hook is no hang-up", true, {{5, "ATH1\r"}}, "OK\r\n", false},
+      {"the hang-up command", true, {{5, "ATH0\r"}}, "OK\r\n", true},
+      {"the reset command", true, {{5, "ATZ\r"}}, "OK\r\n", true},
+      {"DTR dropped", false, {{5, "text"}, {6, nullptr}}, "", true},
+      {"the hang-up sequence", false, {{6, nullptr}, {8, "+++"}, {10, "ATH0\r"}}, "OK\r\n", true},
+  };
+  for (const Case& c : cases) {
+    modem = HayesModem("CONNECT 14400");
+    HayesModem::Effects ignored;
+    modem.setDtr(true, ignored);
+    ringAndAnswer();
+    if (c.inCommandMode) {
+      send("+++", 2);
+      ASSERT_EQ(tick(3.5), "OK\r\n") << c.name;
+    }
+    modem.callerLeft();
+    EXPECT_FALSE(modem.carrier()) << c.name;
+    EXPECT_TRUE(modem.busy()) << c.name;
+    std::string heard, toCaller;
+    for (const Step& step : c.steps) {
+      fx = {};
+      if (step.bytes) {
+        heard += send(step.bytes, step.at);
+      } else {
+        modem.setDtr(false, fx);
+        modem.setDtr(true, fx);
+      }
+      toCaller += fx.toCaller;
+      EXPECT_FALSE(fx.dropCaller || fx.refuseCaller) << c.name;
+    }
+    heard += tick(30);
+    EXPECT_EQ(heard, c.boardHears) << c.name;
+    EXPECT_EQ(toCaller, "") << c.name;
+    EXPECT_FALSE(modem.carrier()) << c.name;
+    EXPECT_EQ(modem.waitingForHangUp(), !c.takesCallers) << c.name;
+    if (!c.takesCallers) continue;
+    EXPECT_FALSE(modem.busy()) << c.name;
+    fx = {};
+    modem.callerArrived(31, fx);
+    EXPECT_EQ(fx.toBoard, "RING\r\n") << c.name;
+    EXPECT_EQ(send("ATA\r", 32), "CONNECT 14400\r\n") << c.name;
+    EXPECT_TRUE(modem.carrier()) << c.name;
+  }
+}
+
+TEST_F(Modem, ACallerWhoRingsOffLeavesNothingToHangUp) {
+  modem.callerArrived(0, fx);
   modem.callerLeft();
-  EXPECT_FALSE(modem.carrier());
   EXPECT_FALSE(modem.busy());
-  EXPECT_EQ(tick(20), "");
-  EXPECT_EQ(send("ATZ\r", 21), "OK\r\n") << "back in command mode";
+  EXPECT_FALSE(modem.waitingForHangUp());
+  EXPECT_EQ(tick(20), "") << "no more rings";
+  EXPECT_EQ(send("ATA\r", 21), "NO CARRIER\r\n");
 }
 
 }  // namespace

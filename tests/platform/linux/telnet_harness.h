@@ -25,8 +25,10 @@ inline std::string telnetCommand(unsigned char verb, unsigned char option) {
 // One TCP caller; whatever arrives is kept, negotiation and all.
 class TestCaller {
  public:
-  explicit TestCaller(int port) {
+  // A receive buffer given makes a caller whose end holds little of what it does not read.
+  explicit TestCaller(int port, int receiveBuffer = 0) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));

@@ -231,6 +231,50 @@ TEST_F(TelnetLineTest, AnAbortKeyIsSeenAtTheFirstCheckAfterItArrives) {
   EXPECT_EQ(stoppedAfter, keyAfterLine);
 }
 
+// The board writes far faster than a caller reads: what it may put on its way ahead of the caller is a
+// few screens, past which it waits; a key the caller types ends the wait at once, and a wait of its own
+// lasts a second at most without spinning, so that the board sees its keys and the clock meanwhile.
+TEST_F(TelnetLineTest, ACallerWhoReadsNothingHoldsTheBoardWithinAFewScreens) {
+  TestCaller caller(line.port(), 4096);
+  answer(caller);
+  caller.forget();
+  const std::string text = "LONG LINE 000001 of a text shown a page at a time\r\n";
+  auto cpuSeconds = [] {
+    rusage use{};
+    ::getrusage(RUSAGE_THREAD, &use);
+    return use.ru_utime.tv_sec + use.ru_stime.tv_sec + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+  };
+  auto timedWrite = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    line.write(text);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  std::size_t written = 0;
+  double cpuWhileWaiting = 0, waited = 0;
+  while (waited < 0.5 && written < (8u << 20)) {
+    const double cpu = cpuSeconds();
+    waited = timedWrite();
+    cpuWhileWaiting = cpuSeconds() - cpu;
+    written += text.size();
+    ASSERT_EQ(line.readByte(), -1);
+  }
+  ASSERT_GE(waited, 0.5) << "the board was never held back";
+  EXPECT_LT(waited, 1.5) << "a wait lasts a second at most";
+  EXPECT_LT(cpuWhileWaiting, 0.1) << "the wait spins";
+  // The caller's end holds a few KB; the rest of what the board put out is on its way.
+  EXPECT_LT(written, 48u * 1024) << "held back only after this much";
+  EXPECT_TRUE(carrier());
+
+  caller.send(" ");
+  EXPECT_LT(timedWrite(), 0.5) << "the key did not end the wait";
+  written += text.size();
+  EXPECT_EQ(line.readByte(), ' ');
+  ASSERT_TRUE(until([&] { return caller.received().size() >= written; }, {&caller})) << caller.received().size() << " of " << written;
+  std::string expected;
+  for (std::size_t at = 0; at < written; at += text.size()) expected += text;
+  EXPECT_TRUE(caller.received() == expected) << "the text arrived changed";
+}
+
 TEST_F(TelnetLineTest, ModemCommandsWithoutACallGetOk) {
   for (const char* command : {"ATZ\r", "AT&F\r", "ATH0\r", "AT&C1&D2S0=0V1X4\r"}) {
     board.clear();
@@ -341,7 +385,9 @@ TEST_F(TelnetLineTest, PlusesWithoutGuardTimeAreData) {
   EXPECT_EQ(board, "");
 }
 
-TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheLineRingsAgain) {
+// The next caller is not rung until the board has hung up the call of the one who left: what the board
+// still writes for that one ("at a" and a CR is an answer command) must not answer the next.
+TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheNextRingsOnceTheBoardHasHungUp) {
   {
     TestCaller caller(line.port());
     answer(caller);
@@ -349,7 +395,20 @@ TEST_F(TelnetLineTest, CallerHangingUpDropsCarrierAndTheLineRingsAgain) {
   ASSERT_TRUE(until([&] { return !carrier(); }));
   EXPECT_EQ(board, "") << "no words to the board: the carrier says it";
   TestCaller next(line.port());
+  ASSERT_TRUE(next.connected());
+  for (int i = 0; i < 5; ++i) {
+    line.write("LONG LINE 000023 of a text shown a page at a time\r\n");
+    pump({&next});
+  }
+  clock.advance(7);
+  for (int i = 0; i < 5; ++i) pump({&next});
+  EXPECT_EQ(board, "") << "the next caller rang";
+  EXPECT_FALSE(carrier());
+  EXPECT_EQ(next.received(), "") << "the next caller was taken";
+  line.setDtr(false);
+  line.setDtr(true);
   ASSERT_TRUE(boardGot("RING\r\n", {&next}));
+  EXPECT_EQ(next.received().find("LONG LINE"), std::string::npos);
   line.write("ATA\r");
   ASSERT_TRUE(boardGot("CONNECT 14400\r\n", {&next}));
 }
@@ -436,6 +495,10 @@ TEST_F(TelnetLineTest, IdleLineSleeps) {
     answer(caller);
   }
   ASSERT_TRUE(until([&] { return !carrier(); }));
+  fds.clear();
+  line.addPollDescriptors(fds);
+  EXPECT_EQ(fds.size(), 0u) << "until the board hangs up, no caller is taken: the listener rests";
+  line.setDtr(false);
   fds.clear();
   line.addPollDescriptors(fds);
   EXPECT_EQ(fds.size(), 1u) << "nothing left of the call";

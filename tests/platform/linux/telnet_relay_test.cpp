@@ -231,6 +231,27 @@ TEST_F(TelnetRelay, ProgramIsHungUpWhenTheCallerGoesAndOthersHearBusyMeanwhile) 
   EXPECT_FALSE(carrier());
 }
 
+// A caller who stops reading fills what may be on its way; when that caller's connection then fails
+// (a reset), the line must still notice, with the unsent bytes stuck in the socket, and hang the
+// program up instead of waiting on a socket that will never take them.
+TEST_F(TelnetRelay, ACallerWhoVanishesBehindAFloodOfOutputHangsTheProgramUp) {
+  TestCaller caller(line.port(), 4096);
+  answer(caller);
+  std::thread callerSide([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const linger reset{1, 0};
+    ::setsockopt(caller.fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    caller.hangUp();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const int status = line.runAttached("timeout 10 yes flood", dir.string());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  callerSide.join();
+  EXPECT_LT(seconds, 5) << "the line went on waiting for the caller";
+  EXPECT_NE(status, 124) << "the program ran out its time";
+  EXPECT_FALSE(carrier());
+}
+
 TEST_F(TelnetRelay, ProgramIgnoringTheHangUpIsKilled) {
   TestCaller caller(line.port());
   answer(caller);
