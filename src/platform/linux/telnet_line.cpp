@@ -79,12 +79,13 @@ TelnetEndpoint parseTelnetEndpoint(const std::string& text) {
   return result;
 }
 
-std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell) {
-  return std::make_unique<TelnetLine>(parseTelnetEndpoint(text), clock, shell);
+std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell, CharsetSetting charset) {
+  return std::make_unique<TelnetLine>(parseTelnetEndpoint(text), clock, shell, charset);
 }
 
-TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell)
-    : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText) {}
+TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell, CharsetSetting charset)
+    : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText),
+      charsetSetting_(charset) {}
 
 TelnetLine::~TelnetLine() { flushCaller(); }
 
@@ -133,6 +134,10 @@ std::string TelnetLine::address() const {
   return shownAddress(host, port);
 }
 
+std::string TelnetLine::callerTerminal() const {
+  return caller_ && !greeting_ ? terminal_.description() : std::string();
+}
+
 void TelnetLine::open(const LineSettings&) {
   if (!listener_) listen();
   channelOpen_ = true;
@@ -165,7 +170,7 @@ void TelnetLine::look() {
   if (arrivals_.worthLooking()) {
     arrivals_.looking();
     takeIn(true, true);
-  } else if (!departing_.empty() || modem_.timed()) {
+  } else if (!departing_.empty() || modem_.timed() || greeting_) {
     takeIn(false, false);
   }
   if (batchGathered()) flushOutput();
@@ -176,6 +181,7 @@ void TelnetLine::takeIn(bool sockets, bool listenerReady) {
   if (sockets) readCaller();
   if (listenerReady) acceptCallers();
   if (!departing_.empty()) serviceDeparting();
+  if (greeting_) endGreetingWhenDone();
   if (!modem_.timed()) return;
   HayesModem::Effects fx;
   modem_.tick(boardTime(), fx);
@@ -228,10 +234,50 @@ void TelnetLine::acceptCallers() {
     unsentInSocket_ = 0;
     stalledSince_ = {};
     codec_.start(callerOut_);
-    HayesModem::Effects fx;
-    modem_.callerArrived(boardTime(), fx);
-    apply(fx);
+    greet();
   }
+}
+
+// The caller's terminal is asked what it is before the board hears the ring, so that the board's
+// first byte already reaches it in its own character set. With the character set chosen by the
+// sysop there is nothing to wait for: the answers about type and size come in as the call goes on.
+void TelnetLine::greet() {
+  terminal_ = CallerTerminal{};
+  translator_.reset();
+  probe_.reset();
+  if (charsetSetting_ != CharsetSetting::automatic) {
+    terminal_.settleCharset(charsetSetting_, std::nullopt);
+    utf8_ = terminal_.charset == Charset::utf8;
+    ring();
+    return;
+  }
+  utf8_ = false;
+  probe_.emplace();
+  probe_->start(boardTime(), callerOut_);
+  greeting_ = true;
+  changedByTheBoard();
+}
+
+// The wait ends with every answer in, or with the answers that matter in (a terminal type that settles
+// the character set), or when the probe's patience is over.
+void TelnetLine::endGreetingWhenDone() {
+  const bool typeSettles = std::any_of(terminal_.types.begin(), terminal_.types.end(),
+                                       [](const std::string& t) { return speaksCp437(t); });
+  const bool answersIn = !codec_.terminalAnswersDue() && (probe_->answered() || typeSettles);
+  if (!answersIn && !probe_->patienceOver(boardTime())) return;
+  greeting_ = false;
+  terminal_.settleCharset(charsetSetting_, probe_->verdict());
+  utf8_ = terminal_.charset == Charset::utf8;
+  probe_->erase(callerOut_);
+  ring();
+}
+
+// A board that took the line off hook meanwhile has a busy line.
+void TelnetLine::ring() {
+  HayesModem::Effects fx;
+  if (modem_.busy()) fx.refuseCaller = true;
+  else modem_.callerArrived(boardTime(), fx);
+  apply(fx);
 }
 
 // Answers owed to the caller grow with what the caller sends (AYT, option requests): while a caller
@@ -253,12 +299,40 @@ void TelnetLine::readCaller() {
     std::string data, reply;
     codec_.decode(std::string_view(buffer, n), data, reply);
     callerOut_ += reply;
+    if (codec_.takeTerminalNews()) {
+      terminal_.types.clear();
+      for (const std::string& type : codec_.terminalTypes()) terminal_.addType(type);
+      terminal_.columns = codec_.columns();
+      terminal_.rows = codec_.rows();
+    }
+    // What the probe's answers leave is typed by the caller; before the board answers, the caller
+    // types to nobody, as ever.
+    if (probe_ && !programIn_) {
+      const double now = boardTime();
+      std::string typed;
+      probe_->take(data, now, typed);
+      data.swap(typed);
+      if (!greeting_ && probe_->finished(now)) probe_.reset();
+    }
     if (programIn_) {
       if (programCaller_ == callerNumber_) *programIn_ += data;
     } else if (modem_.online() && channelOpen_) {
-      boardIn_.add(data);
+      if (utf8_) {
+        typed_.clear();
+        translator_.fromCaller(data, typed_);
+        boardIn_.add(typed_);
+      } else {
+        boardIn_.add(data);
+      }
     }
   }
+}
+
+// The board's bytes onto the caller's wire, in the caller's character set (UTF-8 has no 0xFF byte
+// to escape).
+void TelnetLine::forCaller(std::string_view bytes) {
+  if (utf8_) CharsetTranslator::toCaller(bytes, callerOut_);
+  else TelnetCodec::escapeOnto(callerOut_, bytes);
 }
 
 // SIOCOUTQNSD: what the socket holds that it has not begun to send.
@@ -367,17 +441,21 @@ void TelnetLine::apply(HayesModem::Effects& fx) {
   // What the modem does of itself is news to a key check's glance, as an arrival is.
   if (!fx.toBoard.empty() || fx.dropCaller || fx.refuseCaller || modem_.timed()) changedByTheBoard();
   if (channelOpen_) boardIn_.add(fx.toBoard);
-  if (caller_ && !fx.toCaller.empty()) TelnetCodec::escapeOnto(callerOut_, fx.toCaller);
+  if (caller_ && !fx.toCaller.empty()) forCaller(fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
     std::string last = std::move(callerOut_);
     if (fx.refuseCaller) last += "BUSY\r\n";
     callerOut_.clear();
     writeUnsent_ = false;
+    greeting_ = false;
+    probe_.reset();
     letGo(std::move(caller_), std::move(last));
   }
 }
 
 void TelnetLine::callerGone() {
+  greeting_ = false;
+  probe_.reset();
   caller_.reset();
   callerOut_.clear();
   unsentInSocket_ = 0;
@@ -400,7 +478,7 @@ int TelnetLine::available() {
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
   if (caller_ && modem_.takeUntimed(bytes)) {   // a line of text to the caller, as most writes are
-    TelnetCodec::escapeOnto(callerOut_, bytes);
+    forCaller(bytes);
     writeUnsent_ = true;
   } else {
     HayesModem::Effects& fx = writeEffects_;
@@ -479,6 +557,10 @@ double TelnetLine::secondsToNextDeadline() {
     double left = std::max(0.0, std::chrono::duration<double>(until - now).count());
     next = next < 0 ? left : std::min(next, left);
   };
+  if (greeting_) {
+    const double left = clock_.realSecondsFor(std::max(0.0, probe_->deadline() - boardTime()));
+    next = next < 0 ? left : std::min(next, left);
+  }
   for (auto& d : departing_) realDeadline(d.until);
   if (now < acceptPausedUntil_) realDeadline(acceptPausedUntil_);
   return next;
@@ -488,7 +570,7 @@ bool TelnetLine::hasBufferedInput() { return !boardIn_.empty(); }
 
 // All that a key check's look does something about.
 bool TelnetLine::needsLook() {
-  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || batchGathered() ||
+  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || greeting_ || batchGathered() ||
          arrivals_.worthLooking();
 }
 
