@@ -2,14 +2,13 @@
 // translation for a caller whose terminal is UTF-8: fake clients on real sockets, a board clock the
 // test moves.
 #include <filesystem>
-#include <thread>
 
 #include <gtest/gtest.h>
 
-#include "callers_end.h"
 #include "platform/linux/charset_probe.h"
 #include "telnet_harness.h"
 #include "transfer_bytes.h"
+#include "zmodem_both_ways.h"
 
 namespace orva {
 namespace {
@@ -199,26 +198,10 @@ TEST_F(TelnetCharset, NothingIsTranslatedWhileAProgramHasTheLine) {
   if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
   std::string pattern = (fs::temp_directory_path() / "orva-charset-XXXXXX").string();
   const fs::path dir = ::mkdtemp(pattern.data());
-  fs::create_directories(dir / "board");
-  fs::create_directories(dir / "caller");
-  const std::string data = everyByteValue(20000);
-  std::ofstream(dir / "board" / "DATA.BIN", std::ios::binary) << data;
-
   TestCaller caller(line.port());
   answerAll(caller, "xterm", 0);
   answerTheRing(caller);
-  int callerStatus = -1;
-  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "rz -b -y", dir / "caller"); });
-  EXPECT_EQ(line.runAttached("sz -b DATA.BIN", (dir / "board").string()), 0);
-  download.join();
-  EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(fileBytes(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
-  fs::remove(dir / "board" / "DATA.BIN");
-  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "sz -b DATA.BIN", dir / "caller"); });
-  EXPECT_EQ(line.runAttached("rz -b -y", (dir / "board").string()), 0);
-  upload.join();
-  EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(fileBytes(dir / "board" / "DATA.BIN") == data) << "upload arrived changed";
+  zmodemBothWays(line, caller.fd(), dir, everyByteValue(20000));
 
   caller.forget();
   line.write("\xc9\r\n");
