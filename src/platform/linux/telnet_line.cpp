@@ -134,10 +134,6 @@ std::string TelnetLine::address() const {
   return shownAddress(host, port);
 }
 
-std::string TelnetLine::callerTerminal() const {
-  return caller_ && !greeting_ ? terminal_.description() : std::string();
-}
-
 void TelnetLine::open(const LineSettings&) {
   if (!listener_) listen();
   channelOpen_ = true;
@@ -238,48 +234,6 @@ void TelnetLine::acceptCallers() {
   }
 }
 
-// The caller's terminal is asked what it is before the board hears the ring, so that the board's
-// first byte already reaches it in its own character set. With the character set chosen by the
-// sysop there is nothing to wait for: the answers about type and size come in as the call goes on.
-void TelnetLine::greet() {
-  terminal_ = CallerTerminal{};
-  translator_.reset();
-  probe_.reset();
-  if (charsetSetting_ != CharsetSetting::automatic) {
-    terminal_.settleCharset(charsetSetting_, std::nullopt);
-    utf8_ = terminal_.charset == Charset::utf8;
-    ring();
-    return;
-  }
-  utf8_ = false;
-  probe_.emplace();
-  probe_->start(boardTime(), callerOut_);
-  greeting_ = true;
-  changedByTheBoard();
-}
-
-// The wait ends with every answer in, or with the answers that matter in (a terminal type that settles
-// the character set), or when the probe's patience is over.
-void TelnetLine::endGreetingWhenDone() {
-  const bool typeSettles = std::any_of(terminal_.types.begin(), terminal_.types.end(),
-                                       [](const std::string& t) { return speaksCp437(t); });
-  const bool answersIn = !codec_.terminalAnswersDue() && (probe_->answered() || typeSettles);
-  if (!answersIn && !probe_->patienceOver(boardTime())) return;
-  greeting_ = false;
-  terminal_.settleCharset(charsetSetting_, probe_->verdict());
-  utf8_ = terminal_.charset == Charset::utf8;
-  probe_->erase(callerOut_);
-  ring();
-}
-
-// A board that took the line off hook meanwhile has a busy line.
-void TelnetLine::ring() {
-  HayesModem::Effects fx;
-  if (modem_.busy()) fx.refuseCaller = true;
-  else modem_.callerArrived(boardTime(), fx);
-  apply(fx);
-}
-
 // Answers owed to the caller grow with what the caller sends (AYT, option requests): while a caller
 // who does not read leaves them unsent, the line takes nothing more from it either.
 bool TelnetLine::inputFull() const {
@@ -299,40 +253,15 @@ void TelnetLine::readCaller() {
     std::string data, reply;
     codec_.decode(std::string_view(buffer, n), data, reply);
     callerOut_ += reply;
-    if (codec_.takeTerminalNews()) {
-      terminal_.types.clear();
-      for (const std::string& type : codec_.terminalTypes()) terminal_.addType(type);
-      terminal_.columns = codec_.columns();
-      terminal_.rows = codec_.rows();
-    }
-    // What the probe's answers leave is typed by the caller; before the board answers, the caller
-    // types to nobody, as ever.
-    if (probe_ && !programIn_) {
-      const double now = boardTime();
-      std::string typed;
-      probe_->take(data, now, typed);
-      data.swap(typed);
-      if (!greeting_ && probe_->finished(now)) probe_.reset();
-    }
+    if (codec_.takeTerminalNews()) noteTerminal();
+    if (probe_ && !programIn_) takeProbeAnswers(data);
+    // Before the board answers, the caller types to nobody.
     if (programIn_) {
       if (programCaller_ == callerNumber_) *programIn_ += data;
     } else if (modem_.online() && channelOpen_) {
-      if (utf8_) {
-        typed_.clear();
-        translator_.fromCaller(data, typed_);
-        boardIn_.add(typed_);
-      } else {
-        boardIn_.add(data);
-      }
+      forBoard(data);
     }
   }
-}
-
-// The board's bytes onto the caller's wire, in the caller's character set (UTF-8 has no 0xFF byte
-// to escape).
-void TelnetLine::forCaller(std::string_view bytes) {
-  if (utf8_) CharsetTranslator::toCaller(bytes, callerOut_);
-  else TelnetCodec::escapeOnto(callerOut_, bytes);
 }
 
 // SIOCOUTQNSD: what the socket holds that it has not begun to send.

@@ -91,10 +91,14 @@ class TelnetLine : public Line, public PollSource {
   void takeIn(bool sockets, bool listenerReady);
   void markUnsentWrite();
   void acceptCallers();
+  void readCaller();
+  // The caller's terminal (telnet_greeting.cpp).
   void greet();
   void endGreetingWhenDone();
   void ring();
-  void readCaller();
+  void noteTerminal();
+  void takeProbeAnswers(std::string& data);
+  void forBoard(std::string_view data);
   void forCaller(std::string_view bytes);
   bool inputFull() const;
   void readUnsent();
