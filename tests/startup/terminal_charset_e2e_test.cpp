@@ -89,17 +89,16 @@ std::optional<std::string> run(const std::vector<std::string>& arguments) {
 
 bool installed(const char* program) { return run({"sh", "-c", std::string("command -v ") + program}).has_value(); }
 
-// A tmux server of the test's own, with one 80 x 25 pane running a command; the pane stays to be
-// read when the command ends.
+// A tmux server of the test's own (its socket in the directory given), with one 80 x 25 pane running
+// a command; the pane stays to be read when the command ends.
 class TmuxPane {
  public:
-  explicit TmuxPane(const std::string& command)
-      : socket_("orvanet-e2e-" + std::to_string(::getpid())) {
-    started_ = run({"tmux", "-u", "-L", socket_, "-f", "/dev/null", "new-session", "-d", "-s", "call", "-x", "80", "-y",
+  TmuxPane(const fs::path& directory, const std::string& command) : socket_((directory / "tmux.socket").string()) {
+    started_ = run({"tmux", "-u", "-S", socket_, "-f", "/dev/null", "new-session", "-d", "-s", "call", "-x", "80", "-y",
                     "25", command, ";", "set-option", "-wg", "remain-on-exit", "on"})
                    .has_value();
   }
-  ~TmuxPane() { run({"tmux", "-L", socket_, "kill-server"}); }
+  ~TmuxPane() { run({"tmux", "-S", socket_, "kill-server"}); }
   TmuxPane(const TmuxPane&) = delete;
   TmuxPane& operator=(const TmuxPane&) = delete;
 
@@ -107,7 +106,7 @@ class TmuxPane {
   // The pane's rows from the start of its history, blanks at their ends cut.
   std::vector<std::string> rows() const {
     std::vector<std::string> lines;
-    std::istringstream text(run({"tmux", "-L", socket_, "capture-pane", "-p", "-t", "call", "-S", "-"}).value_or(""));
+    std::istringstream text(run({"tmux", "-S", socket_, "capture-pane", "-p", "-t", "call", "-S", "-"}).value_or(""));
     for (std::string line; std::getline(text, line);) lines.push_back(rightTrimmed(line));
     return lines;
   }
@@ -137,8 +136,8 @@ class TmuxPane {
   bool type(const std::string& keys, bool enter = false) const {
     for (int attempt = 0; attempt < 5; ++attempt) {
       const std::string before = text();
-      if (!keys.empty() && !run({"tmux", "-L", socket_, "send-keys", "-t", "call", "-l", keys})) return false;
-      if (enter && !run({"tmux", "-L", socket_, "send-keys", "-t", "call", "Enter"})) return false;
+      if (!keys.empty() && !run({"tmux", "-S", socket_, "send-keys", "-t", "call", "-l", keys})) return false;
+      if (enter && !run({"tmux", "-S", socket_, "send-keys", "-t", "call", "Enter"})) return false;
       const auto deadline = WallClock::now() + retypeAfter;
       while (WallClock::now() < deadline) {
         if (text() != before) return true;
@@ -177,7 +176,7 @@ TEST(Utf8Terminal, TelnetInATmuxPaneSeesTheBoxesAndPostsAnAccent) {
   // The board's clock at the real rate: the probe waits for a real terminal's answers.
   RunningBoard board(addAda, {}, {}, {"ORVANET_CLOCK_RATE=1"});
   ASSERT_TRUE(boardWaits(board));
-  TmuxPane pane("telnet 127.0.0.1 " + std::to_string(board.port()));
+  TmuxPane pane(board.home(), "telnet 127.0.0.1 " + std::to_string(board.port()));
   ASSERT_TRUE(pane.started());
 
   ASSERT_TRUE(pane.shows(ansiQuestion)) << pane.text();
