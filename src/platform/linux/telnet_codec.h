@@ -43,8 +43,9 @@ class TelnetCodec {
   // Transparent: no CR handling, whatever the modes (an external program has the line).
   void setTransparent(bool on);
 
-  // The names the terminal gave, in its order of preference, as sent (at most 40 bytes each). A
-  // terminal that offers several is asked again until its list comes round or repeats its last.
+  // The names the terminal gave, in its order of preference, as sent (cut to what a subnegotiation
+  // keeps). A terminal that offers several is asked again until its list comes round or repeats its
+  // last.
   const std::vector<std::string>& terminalTypes() const { return terminalTypes_; }
   // Its window in columns and rows, as last told; zero where it has not told (or does not know).
   int columns() const { return columns_; }
