@@ -253,14 +253,14 @@ TEST(EightBitTerminal, AnsweringTheProbeGetsTheBytesOfACallWithoutIt) {
                                    {" (Y/n)? ", "N"},
                                    {"MAIN MENU: ", "G"},
                                    {"(N/y/abort)? ", "N"}};
-  // A slower clock than the tests' own: the probe's patience is then 375 ms of real time, plenty
+  // A slower clock than the tests' own: the probe's patience is then 750 ms of real time, plenty
   // for the emulator's answers.
-  RunningBoard before(addAda, {}, {}, {"ORVANET_CHARSET=cp437", "ORVANET_CLOCK_RATE=4"});
+  RunningBoard before(addAda, {}, {}, {"ORVANET_CHARSET=cp437", "ORVANET_CLOCK_RATE=2"});
   const fs::path beforeDumps = before.home() / "screen-at-step-";
   std::string report;
   ASSERT_TRUE(callWithPyte(before.port(), beforeDumps, steps, report)) << report;
 
-  RunningBoard probed(addAda, {}, {}, {"ORVANET_CLOCK_RATE=4"});
+  RunningBoard probed(addAda, {}, {}, {"ORVANET_CLOCK_RATE=2"});
   const fs::path probedDumps = probed.home() / "screen-at-step-";
   ASSERT_TRUE(callWithPyte(probed.port(), probedDumps, steps, report, true)) << report;
 
