@@ -42,6 +42,9 @@ class Line {
   // Where callers reach the line, for the sysop ("telnet 127.0.0.1:2323", "/dev/ttyUSB0"); empty
   // when there is nothing to tell.
   virtual std::string address() const { return {}; }
+  // What the line knows of the caller's terminal, in one line for the sysop ("Terminal: xterm, 80 x
+  // 24, UTF-8 (detected)"); empty when it knows nothing.
+  virtual std::string callerTerminal() const { return {}; }
   // Runs a shell command with the caller's line as its standard input and output (doors, the
   // transfer driver). The board neither reads nor writes the line meanwhile. Returns the exit status.
   virtual int runAttached(const std::string& shellCommand, const std::string& workingDirectory) = 0;

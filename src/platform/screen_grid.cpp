@@ -37,13 +37,17 @@ std::string ScreenGrid::rowText(int row) const {
 }
 
 namespace {
-// Bytes the console does something other than show.
 constexpr std::array<bool, 256> controls = [] {
   std::array<bool, 256> table{};
   for (unsigned char ch : {27, 13, 10, 8, 9, 7, 0, 12}) table[ch] = true;
   return table;
 }();
 bool isControl(unsigned char ch) { return controls[ch]; }
+}  // namespace
+
+bool isScreenControl(unsigned char ch) { return isControl(ch); }
+
+namespace {
 
 // How many of the bytes up front hold no control byte. Every control byte is below 0x20, so the bytes
 // are passed over eight at a time up to the first one below it.

@@ -15,6 +15,10 @@ struct ScreenCell {
   bool blink = false;
 };
 
+// The bytes the screen acts on rather than shows: NUL, BEL, BS, TAB, LF, FF, CR and ESC. Every other
+// byte, the other control codes included, is a character with a glyph of its own.
+bool isScreenControl(unsigned char ch);
+
 class ScreenGrid {
  public:
   static constexpr int columns = 80;

@@ -76,6 +76,8 @@ void startRemoteSession(Board& b) {
   updateDateTime(b);
   printLine(b, centred(b.config.portSpeed() + " Baud connection at " + b.time.nowText + " on " + b.time.todayText));
   printLine(b, lineEnd + centred(std::string("ORVANET ") + versionText + " by " + authorCredit + " - ID: " + buildTag));
+  // What the line found out about the caller's terminal is for the sysop's eyes only.
+  if (const std::string terminal = b.line().callerTerminal(); !terminal.empty()) printLocal(b, centred(terminal) + lineEnd);
   askForAnsi(b);
 }
 

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """A caller on the telnet line whose terminal is the pyte emulator: an 80 x 25 ANSI screen.
 
-Usage: pyte_caller.py PORT DUMP_PREFIX PROMPT KEYS [PROMPT KEYS ...]
+Usage: pyte_caller.py [--answer-cursor] PORT DUMP_PREFIX PROMPT KEYS [PROMPT KEYS ...]
 
-Each step waits for its prompt in what the board sent after the prompt of the step before, writes
+With --answer-cursor the terminal answers a cursor position request (ESC [ 6 n) as an 8-bit terminal
+does: it shows each byte as one character. Each step waits for its prompt in what the board sent after the prompt of the step before, writes
 the terminal's screen as it stands to DUMP_PREFIX + the step's number (1, 2, ...: 25 rows of 80
 characters, latin-1), then types the keys, again until the board answers, as a prompt drops keys
 that come before it listens. After the last step the board is to hang up. Exit status 0 when every
-step was reached and the board hung up; else 1, with what was received on standard error.
+step was reached and the board hung up; else 1, with what was received on standard error. Either
+way the data received (telnet negotiation taken out) is written to DUMP_PREFIX + "stream".
 """
 import os
 import socket
@@ -23,8 +25,19 @@ PATIENCE = 30.0
 RETYPE_AFTER = 6.0
 
 
+class AnsweringScreen(pyte.Screen):
+    """A screen whose answers to the board's requests go back over the line."""
+
+    def __init__(self, columns, lines, sock):
+        super().__init__(columns, lines)
+        self.sock = sock
+
+    def write_process_input(self, data):
+        self.sock.sendall(data.encode("latin-1"))
+
+
 class Caller:
-    def __init__(self, port):
+    def __init__(self, port, answer_cursor):
         deadline = time.monotonic() + PATIENCE
         while True:
             try:
@@ -37,7 +50,7 @@ class Caller:
         self.telnet = TelnetStream()
         self.received = b""
         self.closed = False
-        self.screen = pyte.Screen(80, 25)
+        self.screen = AnsweringScreen(80, 25, self.sock) if answer_cursor else pyte.Screen(80, 25)
         self.stream = pyte.Stream(self.screen)
 
     def read_some(self, deadline):
@@ -74,8 +87,19 @@ class Caller:
 
 
 def main(argv):
+    answer_cursor = len(argv) > 1 and argv[1] == "--answer-cursor"
+    if answer_cursor:
+        argv = argv[:1] + argv[2:]
     port, prefix, steps = int(argv[1]), argv[2], argv[3:]
-    caller = Caller(port)
+    caller = Caller(port, answer_cursor)
+    try:
+        return call(caller, prefix, steps)
+    finally:
+        with open(prefix + "stream", "wb") as f:
+            f.write(caller.received)
+
+
+def call(caller, prefix, steps):
     start = 0
     for number, at in enumerate(range(0, len(steps), 2), start=1):
         prompt = steps[at].encode("latin-1")

@@ -34,6 +34,21 @@ TEST(RemoteCall, GetsTheSpeedLineTheVersionAndTheAnsiQuestion) {
   EXPECT_GE(call.line().openCount(), 2);
 }
 
+// What the line found out about the caller's terminal is the sysop's to see, not the caller's.
+TEST(RemoteCall, TheSysopSeesTheCallersTerminal) {
+  const std::string terminal = "Terminal: xterm-256color, 120 x 40, UTF-8 (detected)";
+  SimCall call{"starter-board"};
+  call.line().setCallerTerminal(terminal);
+  call.connect("CONNECT 14400").when(ansiQuestion).type("N").when("Please enter your name: ").dropCarrier();
+  call.run(runBoard);
+  const std::string& local = call.localText();
+  const std::size_t shown = local.find(std::string(14, ' ') + terminal + "\r\n");
+  ASSERT_NE(shown, std::string::npos) << local;
+  EXPECT_LT(local.find("ORVANET v1.54 by"), shown);
+  EXPECT_GT(local.find(ansiQuestion), shown);
+  EXPECT_EQ(call.callerText().find("Terminal:"), std::string::npos);
+}
+
 TEST(RemoteCall, OnlyYesTurnsOnColour) {
   const struct {
     const char* answer;

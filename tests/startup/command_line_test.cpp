@@ -54,7 +54,7 @@ TEST(ProgramOption, HelpAndVersionAreAnsweredAnyOtherOptionIsAMistakeTheRestIsTh
     EXPECT_EQ(answer->status, c.status) << shown;
   }
   const std::string usage = programOption({"--help"}, readme)->text;
-  for (const char* part : {"ORVANET_COM1", "ORVANET_SHIMS", "telnet:HOST:PORT", readme.c_str()})
+  for (const char* part : {"ORVANET_COM1", "ORVANET_CHARSET", "ORVANET_SHIMS", "telnet:HOST:PORT", readme.c_str()})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

@@ -51,8 +51,10 @@ class ProgramRun {
 
   const fs::path& home() const { return home_; }
 
-  Ended run(std::vector<std::string> arguments, const std::string& com1, int seconds) {
+  Ended run(std::vector<std::string> arguments, const std::string& com1, int seconds,
+            const std::vector<std::string>& settings = {}) {
     std::vector<std::string> environment{"ORVANET_COM1=" + com1};
+    environment.insert(environment.end(), settings.begin(), settings.end());
     for (char** e = environ; *e != nullptr; ++e)
       if (std::string(*e).rfind("ORVANET_", 0) != 0) environment.emplace_back(*e);
     std::vector<char*> envp, argv;
@@ -139,6 +141,13 @@ TEST(StartUpFailures, AListenerThatCannotBeOpenedEndsTheProgramWithTheAddressAnd
   const std::string log = fileText(program.home() / "ERROR.LOG");
   EXPECT_EQ(log.rfind("Error - 57 at ", 0), 0u) << log;
   EXPECT_NE(log.find(" - ORVA - " + why + "\r\n"), std::string::npos) << log;
+}
+
+TEST(StartUpFailures, ACharsetSettingThatIsNoneEndsTheProgramAndNamesTheChoices) {
+  ProgramRun program;
+  const Ended ended = program.run({}, "telnet:127.0.0.1:0", 30, {"ORVANET_CHARSET=latin1"});
+  EXPECT_EQ(ended.status, 1);
+  EXPECT_EQ(ended.err, "orvanet: COM1 cannot be opened: ORVANET_CHARSET is \"latin1\": it is auto, cp437 or utf8\n");
 }
 
 TEST(StartUpFailures, AConfigurationErrorIsOneLineOnStandardError) {

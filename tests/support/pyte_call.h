@@ -21,10 +21,14 @@ struct Step {
 };
 
 // Runs the pyte caller through the steps; false (with its report in `report`) unless it reached every
-// prompt and the board hung up after the last.
-inline bool callWithPyte(int port, const std::filesystem::path& dumps, const std::vector<Step>& steps, std::string& report) {
-  std::vector<std::string> args = {pythonWithPyte, std::string(ORVANET_SOURCE_DIR) + "/tests/editors/pyte_caller.py",
-                                   std::to_string(port), dumps.string()};
+// prompt and the board hung up after the last. An answering terminal answers the board's cursor
+// position requests as an 8-bit terminal.
+inline bool callWithPyte(int port, const std::filesystem::path& dumps, const std::vector<Step>& steps, std::string& report,
+                         bool answering = false) {
+  std::vector<std::string> args = {pythonWithPyte, std::string(ORVANET_SOURCE_DIR) + "/tests/editors/pyte_caller.py"};
+  if (answering) args.push_back("--answer-cursor");
+  args.push_back(std::to_string(port));
+  args.push_back(dumps.string());
   for (const Step& s : steps) {
     args.push_back(s.prompt);
     args.push_back(s.keys);

@@ -113,7 +113,8 @@ TEST(TelnetHostileUploads, ADescriptionIsTheArchivesOwnTextAndNothingElse) {
 
   EXPECT_EQ(line.received().find(hash), std::string::npos) << "the user file was shown";
   EXPECT_EQ(line.received().find("\x1b]0;"), std::string::npos);
-  EXPECT_EQ(line.received().find("\x1b[6n"), std::string::npos);
+  // The line's own question about the caller's terminal comes before the board's first word.
+  EXPECT_EQ(line.received().find("\x1b[6n", line.received().find(ansiQuestion)), std::string::npos);
   EXPECT_EQ(line.received().find("\x18" "B00"), std::string::npos);
   EXPECT_EQ(fs::hard_link_count(board.home() / "USERFILE.DAT"), 1u);
   EXPECT_EQ(leftBehind(board.home()), "");

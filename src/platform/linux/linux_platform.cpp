@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/linux/arrival_signal.h"
+#include "platform/linux/caller_terminal.h"
 #include "platform/linux/serial_line.h"
 #include "platform/linux/stop_signals.h"
 #include "platform/linux/telnet_line.h"
@@ -60,7 +61,10 @@ std::string LinuxPlatform::lineSetting(int comPort) {
 
 std::unique_ptr<Line> LinuxPlatform::makeLine(int comPort) {
   std::string setting = lineSetting(comPort);
-  if (setting.rfind("telnet:", 0) == 0) return makeTelnetLine(setting, clock_, &shell_);
+  if (setting.rfind("telnet:", 0) == 0) {
+    const char* charset = std::getenv("ORVANET_CHARSET");
+    return makeTelnetLine(setting, clock_, &shell_, parseCharsetSetting(charset ? charset : ""));
+  }
   std::string note;
   if (!settingGiven(comPort)) {
     const std::string name = settingName(comPort);

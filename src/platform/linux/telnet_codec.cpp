@@ -22,7 +22,8 @@ bool acceptLocal(unsigned char option) {
 }
 
 bool acceptRemote(unsigned char option) {
-  return option == telnet::suppressGoAhead || option == telnet::binary;
+  return option == telnet::suppressGoAhead || option == telnet::binary || option == telnet::terminalType ||
+         option == telnet::windowSize;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void TelnetCodec::decode(std::string_view bytes, std::string& data, std::string&
           verb_ = byte;
           state_ = State::verb;
         } else if (byte == telnet::sb) {
-          state_ = State::sub;
+          state_ = State::subOption;
         } else if (byte == telnet::ayt) {
           // An external program's stream is not ours to write into: there it goes unanswered.
           if (!transparent_) reply += areYouThereAnswer;
@@ -63,11 +64,23 @@ void TelnetCodec::decode(std::string_view bytes, std::string& data, std::string&
         received(verb_, byte, reply);
         state_ = State::data;
         break;
+      case State::subOption:
+        subOption_ = byte;
+        sub_.clear();
+        state_ = byte == telnet::iac ? State::subIac : State::sub;
+        break;
       case State::sub:
         if (byte == telnet::iac) state_ = State::subIac;
+        else keepSubnegotiationByte(byte);
         break;
       case State::subIac:
-        state_ = byte == telnet::se ? State::data : State::sub;
+        if (byte == telnet::se) {
+          state_ = State::data;
+          subnegotiationEnded(reply);
+        } else {
+          if (byte == telnet::iac) keepSubnegotiationByte(byte);
+          state_ = State::sub;
+        }
         break;
     }
   }
@@ -104,6 +117,57 @@ void TelnetCodec::start(std::string& reply) {
   askLocal(telnet::echo, true, reply);
   askLocal(telnet::suppressGoAhead, true, reply);
   askRemote(telnet::suppressGoAhead, true, reply);
+  askRemote(telnet::terminalType, true, reply);
+  askRemote(telnet::windowSize, true, reply);
+}
+
+void TelnetCodec::keepSubnegotiationByte(unsigned char byte) {
+  const bool kept = subOption_ == telnet::terminalType || subOption_ == telnet::windowSize;
+  if (kept && sub_.size() < subnegotiationRoom) sub_ += static_cast<char>(byte);
+}
+
+// Only what was agreed to counts: a terminal type or size the caller never offered is dropped.
+void TelnetCodec::subnegotiationEnded(std::string& reply) {
+  if (subOption_ == telnet::terminalType && remoteEnabled(telnet::terminalType) && !sub_.empty() &&
+      static_cast<unsigned char>(sub_[0]) == telnet::is) {
+    terminalTypeGiven(sub_.substr(1), reply);
+  } else if (subOption_ == telnet::windowSize && remoteEnabled(telnet::windowSize) && sub_.size() == 4) {
+    auto at = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(sub_[i])); };
+    columns_ = at(0) << 8 | at(1);
+    rows_ = at(2) << 8 | at(3);
+    sizeTold_ = true;
+    terminalNews_ = true;
+  }
+  sub_.clear();
+}
+
+void TelnetCodec::askTerminalType(std::string& reply) {
+  if (typesComplete_ || typeRequests_ >= mostTerminalTypes) return;
+  ++typeRequests_;
+  const char request[] = {static_cast<char>(telnet::iac), static_cast<char>(telnet::sb),
+                          static_cast<char>(telnet::terminalType), static_cast<char>(telnet::send),
+                          static_cast<char>(telnet::iac), static_cast<char>(telnet::se)};
+  reply.append(request, sizeof request);
+}
+
+// RFC 1091: a terminal with a list gives its next name at each request and repeats its last one at
+// the end; some start the list over instead.
+void TelnetCodec::terminalTypeGiven(std::string name, std::string& reply) {
+  if (typesComplete_) return;
+  terminalNews_ = true;
+  const bool seen = !terminalTypes_.empty() && (name == terminalTypes_.back() || name == terminalTypes_.front());
+  if (!seen) terminalTypes_.push_back(std::move(name));
+  typesComplete_ = seen || terminalTypes_.size() >= mostTerminalTypes;
+  askTerminalType(reply);
+}
+
+bool TelnetCodec::terminalAnswersDue() const {
+  auto asked = [&](unsigned char option) {
+    return remote_[option].state == Side::wantYes || remote_[option].state == Side::wantNo;
+  };
+  if (asked(telnet::terminalType) || asked(telnet::windowSize)) return true;
+  if (remoteEnabled(telnet::terminalType) && !typesComplete_ && typeRequests_ > terminalTypes_.size()) return true;
+  return remoteEnabled(telnet::windowSize) && !sizeTold_;
 }
 
 void TelnetCodec::setTransparent(bool on) {
@@ -210,11 +274,13 @@ void TelnetCodec::received(unsigned char verb, unsigned char option, std::string
   const bool settled = side.state == Side::no || side.state == Side::yes;
   if (settled && side.answers >= answersPerSide) return;   // the answers to our own requests still count
   const std::size_t before = reply.size();
+  const bool wasEnabled = side.state == Side::yes;
   if (remote)
     answer(side, verb == telnet::will, acceptRemote(option), telnet::doOption, telnet::dont, option, reply);
   else
     answer(side, verb == telnet::doOption, acceptLocal(option), telnet::will, telnet::wont, option, reply);
   if (reply.size() != before) ++side.answers;
+  if (remote && option == telnet::terminalType && !wasEnabled && side.state == Side::yes) askTerminalType(reply);
 }
 
 }  // namespace orva

@@ -79,12 +79,13 @@ TelnetEndpoint parseTelnetEndpoint(const std::string& text) {
   return result;
 }
 
-std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell) {
-  return std::make_unique<TelnetLine>(parseTelnetEndpoint(text), clock, shell);
+std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell, CharsetSetting charset) {
+  return std::make_unique<TelnetLine>(parseTelnetEndpoint(text), clock, shell, charset);
 }
 
-TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell)
-    : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText) {}
+TelnetLine::TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell, CharsetSetting charset)
+    : endpoint_(std::move(endpoint)), clock_(clock), shell_(shell ? *shell : plainShell_), modem_(endpoint_.connectText),
+      charsetSetting_(charset) {}
 
 TelnetLine::~TelnetLine() { flushCaller(); }
 
@@ -165,7 +166,7 @@ void TelnetLine::look() {
   if (arrivals_.worthLooking()) {
     arrivals_.looking();
     takeIn(true, true);
-  } else if (!departing_.empty() || modem_.timed()) {
+  } else if (!departing_.empty() || modem_.timed() || greeting_) {
     takeIn(false, false);
   }
   if (batchGathered()) flushOutput();
@@ -176,6 +177,7 @@ void TelnetLine::takeIn(bool sockets, bool listenerReady) {
   if (sockets) readCaller();
   if (listenerReady) acceptCallers();
   if (!departing_.empty()) serviceDeparting();
+  if (greeting_) endGreetingWhenDone();
   if (!modem_.timed()) return;
   HayesModem::Effects fx;
   modem_.tick(boardTime(), fx);
@@ -228,9 +230,7 @@ void TelnetLine::acceptCallers() {
     unsentInSocket_ = 0;
     stalledSince_ = {};
     codec_.start(callerOut_);
-    HayesModem::Effects fx;
-    modem_.callerArrived(boardTime(), fx);
-    apply(fx);
+    greet();
   }
 }
 
@@ -253,10 +253,13 @@ void TelnetLine::readCaller() {
     std::string data, reply;
     codec_.decode(std::string_view(buffer, n), data, reply);
     callerOut_ += reply;
+    if (codec_.takeTerminalNews()) noteTerminal();
+    if (probe_ && !programIn_) takeProbeAnswers(data);
+    // Before the board answers, the caller types to nobody.
     if (programIn_) {
       if (programCaller_ == callerNumber_) *programIn_ += data;
     } else if (modem_.online() && channelOpen_) {
-      boardIn_.add(data);
+      forBoard(data);
     }
   }
 }
@@ -367,17 +370,21 @@ void TelnetLine::apply(HayesModem::Effects& fx) {
   // What the modem does of itself is news to a key check's glance, as an arrival is.
   if (!fx.toBoard.empty() || fx.dropCaller || fx.refuseCaller || modem_.timed()) changedByTheBoard();
   if (channelOpen_) boardIn_.add(fx.toBoard);
-  if (caller_ && !fx.toCaller.empty()) TelnetCodec::escapeOnto(callerOut_, fx.toCaller);
+  if (caller_ && !fx.toCaller.empty()) forCaller(fx.toCaller);
   if ((fx.dropCaller || fx.refuseCaller) && caller_) {
     std::string last = std::move(callerOut_);
     if (fx.refuseCaller) last += "BUSY\r\n";
     callerOut_.clear();
     writeUnsent_ = false;
+    greeting_ = false;
+    probe_.reset();
     letGo(std::move(caller_), std::move(last));
   }
 }
 
 void TelnetLine::callerGone() {
+  greeting_ = false;
+  probe_.reset();
   caller_.reset();
   callerOut_.clear();
   unsentInSocket_ = 0;
@@ -400,7 +407,7 @@ int TelnetLine::available() {
 void TelnetLine::write(std::string_view bytes) {
   if (!channelOpen_) return;
   if (caller_ && modem_.takeUntimed(bytes)) {   // a line of text to the caller, as most writes are
-    TelnetCodec::escapeOnto(callerOut_, bytes);
+    forCaller(bytes);
     writeUnsent_ = true;
   } else {
     HayesModem::Effects& fx = writeEffects_;
@@ -479,6 +486,10 @@ double TelnetLine::secondsToNextDeadline() {
     double left = std::max(0.0, std::chrono::duration<double>(until - now).count());
     next = next < 0 ? left : std::min(next, left);
   };
+  if (greeting_) {
+    const double left = clock_.realSecondsFor(std::max(0.0, probe_->deadline() - boardTime()));
+    next = next < 0 ? left : std::min(next, left);
+  }
   for (auto& d : departing_) realDeadline(d.until);
   if (now < acceptPausedUntil_) realDeadline(acceptPausedUntil_);
   return next;
@@ -488,7 +499,7 @@ bool TelnetLine::hasBufferedInput() { return !boardIn_.empty(); }
 
 // All that a key check's look does something about.
 bool TelnetLine::needsLook() {
-  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || batchGathered() ||
+  return !boardIn_.empty() || !departing_.empty() || modem_.timed() || greeting_ || batchGathered() ||
          arrivals_.worthLooking();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "platform/line.h"
 #include "platform/line_input.h"
 #include "platform/linux/arrival_signal.h"
+#include "platform/linux/caller_terminal.h"
+#include "platform/linux/charset_probe.h"
+#include "platform/linux/charset_translator.h"
 #include "platform/linux/hayes_modem.h"
 #include "platform/linux/poll_source.h"
 #include "platform/linux/telnet_codec.h"
@@ -27,17 +31,22 @@ TelnetEndpoint parseTelnetEndpoint(const std::string& text);   // LineSetupError
 
 // Programs run on the line go through shell when given (the platform's, so that the console steps
 // aside), else through a plain one.
-std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell = nullptr);
+std::unique_ptr<Line> makeTelnetLine(const std::string& text, Clock& clock, Shell* shell = nullptr,
+                                     CharsetSetting charset = CharsetSetting::automatic);
 
 // The built-in telnet line: a TCP listener with a Hayes modem in front of it. Callers ring the
-// board, the board answers with ATA; one call at a time, later callers hear BUSY. Nothing here
+// board, the board answers with ATA; one call at a time, later callers hear BUSY. Before a new
+// caller rings, the line asks its terminal's type and size and, unless the sysop has chosen the
+// character set, probes it (CharsetProbe); a caller found to be UTF-8 then gets the board's code
+// page 437 translated both ways, except while a program has the line. Nothing here
 // blocks or runs by itself: the work is done whenever the board looks at the line or poll(2)
 // reports one of its descriptors. Output gathers into batches and goes out when one is full or the
 // board waits (flushOutput); how much may be on its way to the caller at once is bounded, so that the
 // caller's keys are never far behind what they answer.
 class TelnetLine : public Line, public PollSource {
  public:
-  TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell = nullptr);
+  TelnetLine(TelnetEndpoint endpoint, Clock& clock, Shell* shell = nullptr,
+             CharsetSetting charset = CharsetSetting::automatic);
   ~TelnetLine() override;
 
   int port() const;   // the bound port once open (a port of 0 picks a free one)
@@ -56,6 +65,7 @@ class TelnetLine : public Line, public PollSource {
   int runTransfer(const std::string& shellCommand, const std::string& workingDirectory,
                   const TransferWatch& watch) override;
   std::string address() const override;
+  std::string callerTerminal() const override;
 
   void addPollDescriptors(std::vector<pollfd>& fds) override;
   void pollDone(const std::vector<pollfd>& fds) override;
@@ -82,6 +92,14 @@ class TelnetLine : public Line, public PollSource {
   void markUnsentWrite();
   void acceptCallers();
   void readCaller();
+  // The caller's terminal (telnet_greeting.cpp).
+  void greet();
+  void endGreetingWhenDone();
+  void ring();
+  void noteTerminal();
+  void takeProbeAnswers(std::string& data);
+  void forBoard(std::string_view data);
+  void forCaller(std::string_view bytes);
   bool inputFull() const;
   void readUnsent();
   std::size_t gatherLimit() const;
@@ -103,6 +121,13 @@ class TelnetLine : public Line, public PollSource {
   HayesModem modem_;
   HayesModem::Effects writeEffects_;   // kept between writes, so that a line written allocates nothing
   TelnetCodec codec_;
+  CharsetSetting charsetSetting_;
+  CallerTerminal terminal_;
+  std::optional<CharsetProbe> probe_;   // from the connection until no answer of it can still come
+  bool greeting_ = false;          // the caller is connected, and the modem not yet told of it
+  bool utf8_ = false;              // the caller's bytes are translated both ways
+  CharsetTranslator translator_;
+  std::string typed_;              // the caller's bytes as the board gets them, when translated
   UniqueFd listener_;
   UniqueFd caller_;
   unsigned callerNumber_ = 0;      // counts connections, so a relay knows its own caller

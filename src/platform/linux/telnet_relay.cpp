@@ -152,6 +152,7 @@ int TelnetLine::runProgram(const std::string& shellCommand, const std::string& w
     waitForRoom();
   }
   if (callerStillThere()) {
+    translator_.reset();   // a character the program's stream cut off is not the caller's next key
     codec_.setTransparent(false);
     codec_.askLocal(telnet::binary, localBinary, callerOut_);
     codec_.askRemote(telnet::binary, remoteBinary, callerOut_);

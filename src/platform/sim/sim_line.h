@@ -59,6 +59,9 @@ class SimLine : public Line {
   // Runs after every write of the board, once its bytes have gone out: a caller who answers then has
   // typed before the board does anything else, even before its next write.
   void setAfterWrite(std::function<void()> action) { afterWrite_ = std::move(action); }
+  // What the line tells of the caller's terminal (empty: nothing, as a serial line).
+  void setCallerTerminal(std::string description) { callerTerminal_ = std::move(description); }
+  std::string callerTerminal() const override { return callerTerminal_; }
   // Standard input for doors run with runAttached, after the caller's bytes already waiting.
   void setAttachedInput(std::string bytes) { attachedInput_ = std::move(bytes); }
 
@@ -133,6 +136,7 @@ class SimLine : public Line {
   std::vector<DtrChange> dtrChanges_;
   std::vector<AttachedRun> attachedRuns_;
   int callsAnswered_ = 0, openCount_ = 0;
+  std::string callerTerminal_;
 };
 
 }  // namespace orva

@@ -113,12 +113,15 @@ TEST(LinuxPlatform, WaitEndsWithAKeyAndNeverOutlastsItsTime) {
   EXPECT_EQ(platform.console().readKey(), -1);
 }
 
-// COM3 is a telnet line on a free port, open, with a caller connected to it.
+// COM3 is a telnet line on a free port, open, with a caller connected to it. The character set is
+// chosen, so that the caller rings at once.
 struct PipedTelnetPlatform : PipedPlatform {
-  PipedTelnetPlatform() {
+  explicit PipedTelnetPlatform(const char* charset = "cp437") {
     ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
+    ::setenv("ORVANET_CHARSET", charset, 1);
     line = dynamic_cast<TelnetLine*>(&platform->line(3));
     ::unsetenv("ORVANET_COM3");
+    ::unsetenv("ORVANET_CHARSET");
     if (!line) return;
     line->open(LineSettings{});
     caller = std::make_unique<TestCaller>(line->port());
@@ -140,6 +143,23 @@ TEST(LinuxPlatform, TelnetComPortIsWatchedByTheWait) {
   ASSERT_TRUE(piped.caller->connected());
   piped.rings();
   EXPECT_EQ(telnetLine->readByte(), 'R');
+}
+
+// ORVANET_CHARSET is the telnet line's: a caller is UTF-8 without a probe, and a setting that is
+// none stops the board as a line that cannot be opened does.
+TEST(LinuxPlatform, TheCharsetSettingReachesTheTelnetLine) {
+  PipedTelnetPlatform piped("utf8");
+  ASSERT_TRUE(piped.line && piped.caller->connected() && piped.rings());
+  piped.line->write("ATA\r");
+  EXPECT_NE(piped.line->callerTerminal().find("UTF-8 (ORVANET_CHARSET)"), std::string::npos)
+      << piped.line->callerTerminal();
+
+  ::setenv("ORVANET_COM3", "telnet:127.0.0.1:0", 1);
+  ::setenv("ORVANET_CHARSET", "latin1", 1);
+  PipedPlatform wrong;
+  EXPECT_THROW(wrong.platform->line(3), LineSetupError);
+  ::unsetenv("ORVANET_COM3");
+  ::unsetenv("ORVANET_CHARSET");
 }
 
 TEST(LinuxPlatform, GatheredOutputLeavesWhenTheBoardWaitsOrPauses) {

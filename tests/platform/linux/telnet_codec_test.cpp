@@ -28,7 +28,7 @@ struct DecodeCase {
 
 TEST(TelnetCodec, DecodeTable) {
   using namespace std::string_literals;
-  const unsigned char naws = 31, ttype = 24;
+  const unsigned char linemode = 34, ttype = 24;
   const std::vector<DecodeCase> cases = {
       {"plain text", false, {"hello"}, "hello", ""},
       {"IAC IAC is one 0xFF", false, {"a\xff\xff" "b"}, "a\xff" "b", ""},
@@ -40,7 +40,7 @@ TEST(TelnetCodec, DecodeTable) {
       {"CR CR stays two", false, {"\r\r\n"}, "\r\r", ""},
       {"lone LF passes", false, {"a\nb"}, "a\nb", ""},
       {"NUL without CR passes", false, {"a\0b"s}, "a\0b"s, ""},
-      {"commands between CR and LF", false, {"\r" + cmd(telnet::will, naws) + "\n"}, "\r", cmd(telnet::dont, naws)},
+      {"commands between CR and LF", false, {"\r" + cmd(telnet::will, linemode) + "\n"}, "\r", cmd(telnet::dont, linemode)},
       {"NOP and GA dropped", false, {"a\xff\xf1" "b\xff\xf9" "c"}, "abc", ""},
       {"subnegotiation skipped", false, {"a\xff\xfa\x18\x00xterm\xff\xf0" "b"s}, "ab", ""},
       {"a subnegotiation of a megabyte is skipped whole", false,
@@ -49,10 +49,10 @@ TEST(TelnetCodec, DecodeTable) {
       {"AYT split from its IAC", false, {"a\xff", "\xf6" "b"}, "ab", "\r\n[Yes]\r\n"},
       {"subnegotiation split across reads", false, {"a\xff\xfa\x1f\x00"s, "\x50\x00\x19\xff"s, "\xf0" "b"s}, "ab", ""},
       {"IAC IAC inside subnegotiation does not end it", false, {"\xff\xfa\x18\xff\xff\xf0z\xff\xf0" "b"}, "b", ""},
-      {"option verb split from its option", false, {"a\xff", "\xfb", "\x1f" "b"}, "ab", cmd(telnet::dont, naws)},
-      {"unknown remote option refused", false, {cmd(telnet::will, naws)}, "", cmd(telnet::dont, naws)},
+      {"option verb split from its option", false, {"a\xff", "\xfb", "\x22" "b"}, "ab", cmd(telnet::dont, linemode)},
+      {"unknown remote option refused", false, {cmd(telnet::will, linemode)}, "", cmd(telnet::dont, linemode)},
       {"unknown local option refused", false, {cmd(telnet::doOption, ttype)}, "", cmd(telnet::wont, ttype)},
-      {"refusal of an option never on is not answered", false, {cmd(telnet::dont, ttype) + cmd(telnet::wont, naws)}, "", ""},
+      {"refusal of an option never on is not answered", false, {cmd(telnet::dont, ttype) + cmd(telnet::wont, linemode)}, "", ""},
       {"client asks for binary", false, {cmd(telnet::doOption, telnet::binary)}, "", cmd(telnet::will, telnet::binary)},
       {"offer accepted: no answer", true, {doEcho + doSga + willSga}, "", ""},
       {"re-announcements get no answer", true, {doEcho + doSga + willSga, doEcho + willSga + doSga, doEcho}, "", ""},
@@ -76,7 +76,8 @@ TEST(TelnetCodec, OfferEchoAndSuppressGoAhead) {
   TelnetCodec codec;
   std::string offer;
   codec.start(offer);
-  EXPECT_EQ(offer, willEcho + willSga + doSga);
+  EXPECT_EQ(offer, willEcho + willSga + doSga + cmd(telnet::doOption, telnet::terminalType) +
+                       cmd(telnet::doOption, telnet::windowSize));
   std::string data, reply;
   codec.decode(doEcho + doSga + willSga, data, reply);
   EXPECT_TRUE(codec.localEnabled(telnet::echo));
@@ -85,6 +86,80 @@ TEST(TelnetCodec, OfferEchoAndSuppressGoAhead) {
   std::string again;
   codec.start(again);
   EXPECT_EQ(again, "") << "asking for what is in force sends nothing";
+}
+
+std::string sub(unsigned char option, const std::string& bytes) {
+  return "\xff\xfa" + std::string(1, static_cast<char>(option)) + bytes + "\xff\xf0";
+}
+std::string typeIs(const std::string& name) { return sub(telnet::terminalType, std::string(1, '\0') + name); }
+const std::string sendType = sub(telnet::terminalType, "\x01");
+
+// A terminal is asked for its names until its list ends: repeats its last, comes round to its first,
+// or is as long as the line keeps.
+TEST(TelnetCodec, TerminalTypesAreAskedUntilTheListEnds) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> answers;   // the caller's, one a turn, each after the board's last reply
+    std::vector<std::string> types;
+    std::size_t requests;
+  };
+  std::vector<std::string> endless = {cmd(telnet::will, telnet::terminalType)};
+  for (int i = 0; i < 20; ++i) endless.push_back(typeIs("T" + std::to_string(i)));
+  const std::vector<Case> cases = {
+      {"one name, repeated", {cmd(telnet::will, telnet::terminalType), typeIs("XTERM"), typeIs("XTERM")}, {"XTERM"}, 2},
+      {"a list that comes round",
+       {cmd(telnet::will, telnet::terminalType), typeIs("MUDLET"), typeIs("ANSI-TRUECOLOR"), typeIs("MTTS 2825"),
+        typeIs("MUDLET")},
+       {"MUDLET", "ANSI-TRUECOLOR", "MTTS 2825"}, 4},
+      {"a list that repeats its last",
+       {cmd(telnet::will, telnet::terminalType), typeIs("syncterm"), typeIs("ansi-bbs"), typeIs("ansi-bbs")},
+       {"syncterm", "ansi-bbs"}, 3},
+      {"a list without end is cut", endless, {"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7"}, 8},
+      {"refused", {cmd(telnet::wont, telnet::terminalType)}, {}, 0},
+      {"a name never offered is not taken", {typeIs("VT100")}, {}, 0},
+      {"a name with an escaped 0xFF", {cmd(telnet::will, telnet::terminalType), typeIs("A\xff\xff" "B"), typeIs("A\xff\xff" "B")},
+       {"A\xff" "B"}, 2},
+  };
+  for (const Case& c : cases) {
+    TelnetCodec codec;
+    std::string offer, data, reply;
+    codec.start(offer);
+    EXPECT_TRUE(codec.terminalAnswersDue()) << c.name;
+    for (const std::string& answer : c.answers) codec.decode(answer, data, reply);
+    EXPECT_EQ(codec.terminalTypes(), c.types) << c.name;
+    std::size_t requests = 0;
+    for (std::size_t at = reply.find(sendType); at != std::string::npos; at = reply.find(sendType, at + 1)) ++requests;
+    EXPECT_EQ(requests, c.requests) << c.name;
+    EXPECT_EQ(data, "") << c.name;
+    codec.decode(cmd(telnet::wont, telnet::windowSize), data, reply);
+    EXPECT_EQ(codec.terminalAnswersDue(), std::string(c.name) == "a name never offered is not taken") << c.name;
+  }
+}
+
+TEST(TelnetCodec, WindowSizeAsToldAndRetold) {
+  TelnetCodec codec;
+  std::string offer, data, reply;
+  codec.start(offer);
+  codec.decode(cmd(telnet::wont, telnet::terminalType) + cmd(telnet::will, telnet::windowSize), data, reply);
+  EXPECT_TRUE(codec.terminalAnswersDue()) << "agreed, but no size yet";
+  EXPECT_FALSE(codec.takeTerminalNews());
+  codec.decode(sub(telnet::windowSize, std::string("\0\x50\0\x18", 4)) + "a", data, reply);
+  EXPECT_FALSE(codec.terminalAnswersDue());
+  EXPECT_TRUE(codec.takeTerminalNews());
+  EXPECT_FALSE(codec.takeTerminalNews()) << "news once";
+  EXPECT_EQ(codec.columns(), 80);
+  EXPECT_EQ(codec.rows(), 24);
+  // A resize, split across reads, with a width of 255 escaped.
+  codec.decode(std::string("\xff\xfa\x1f\x00\xff", 5), data, reply);
+  codec.decode(std::string("\xff\x00\x32\xff\xf0", 5) + "b", data, reply);
+  EXPECT_TRUE(codec.takeTerminalNews());
+  EXPECT_EQ(codec.columns(), 255);
+  EXPECT_EQ(codec.rows(), 50);
+  // A size of the wrong length is no size.
+  codec.decode(sub(telnet::windowSize, std::string("\0\x50\0", 3)), data, reply);
+  EXPECT_FALSE(codec.takeTerminalNews());
+  EXPECT_EQ(data, "ab");
+  EXPECT_EQ(reply, "");
 }
 
 TEST(TelnetCodec, BinaryModeKeepsCrPairs) {

@@ -78,9 +78,12 @@ class TestCaller {
   std::string received_;
 };
 
+// The line with the character set chosen, so that a caller rings at once; the tests of what the
+// line finds out about a caller's terminal choose "auto".
 class TelnetLineTest : public ::testing::Test {
  protected:
-  explicit TelnetLineTest(const std::string& text = "telnet:127.0.0.1:0") : line(parseTelnetEndpoint(text), clock) {}
+  explicit TelnetLineTest(const std::string& text = "telnet:127.0.0.1:0", CharsetSetting charset = CharsetSetting::cp437)
+      : line(parseTelnetEndpoint(text), clock, nullptr, charset) {}
   void SetUp() override {
     line.open(LineSettings{});
     ASSERT_GT(line.port(), 0);

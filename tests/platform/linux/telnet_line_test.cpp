@@ -88,10 +88,12 @@ TEST_F(TelnetLineTest, RingsAtOnceAndAgainAfterSixSecondsOfTheBoardsClock) {
   EXPECT_FALSE(carrier());
   EXPECT_NEAR(line.secondsToNextDeadline(), 6, 0.01);
   // The board's side opens the negotiation.
-  ASSERT_TRUE(callerGot(caller, telnetCommand(telnet::doOption, telnet::suppressGoAhead)));
+  ASSERT_TRUE(callerGot(caller, telnetCommand(telnet::doOption, telnet::windowSize)));
   EXPECT_EQ(caller.received(), telnetCommand(telnet::will, telnet::echo) +
                                    telnetCommand(telnet::will, telnet::suppressGoAhead) +
-                                   telnetCommand(telnet::doOption, telnet::suppressGoAhead));
+                                   telnetCommand(telnet::doOption, telnet::suppressGoAhead) +
+                                   telnetCommand(telnet::doOption, telnet::terminalType) +
+                                   telnetCommand(telnet::doOption, telnet::windowSize));
   board.clear();
   clock.advance(5.9);
   for (int i = 0; i < 3; ++i) pump({&caller});

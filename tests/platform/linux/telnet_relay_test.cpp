@@ -13,6 +13,7 @@
 #include "callers_end.h"
 #include "telnet_harness.h"
 #include "transfer_bytes.h"
+#include "zmodem_both_ways.h"
 
 namespace orva {
 namespace {
@@ -84,26 +85,9 @@ TEST_F(TelnetRelay, BytesPassUnchangedExceptForTheTelnetEscape) {
 
 TEST_F(TelnetRelay, ZmodemBothWaysWithEveryByteValue) {
   if (std::system("command -v sz >/dev/null && command -v rz >/dev/null") != 0) GTEST_SKIP() << "no lrzsz";
-  const std::string data = everyByteValue();
-  fs::create_directories(dir / "board");
-  fs::create_directories(dir / "caller");
-  std::ofstream(dir / "board" / "DATA.BIN", std::ios::binary) << data;
-
   TestCaller caller(line.port());
   answer(caller);
-  int callerStatus = -1;
-  std::thread download([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "rz -b -y", dir / "caller"); });
-  EXPECT_EQ(line.runAttached("sz -b DATA.BIN", (dir / "board").string()), 0);
-  download.join();
-  EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(fileBytes(dir / "caller" / "DATA.BIN") == data) << "download arrived changed";
-
-  fs::remove(dir / "board" / "DATA.BIN");
-  std::thread upload([&] { callerStatus = runAtTheCallersEnd(caller.fd(), "sz -b DATA.BIN", dir / "caller"); });
-  EXPECT_EQ(line.runAttached("rz -b -y", (dir / "board").string()), 0);
-  upload.join();
-  EXPECT_EQ(callerStatus, 0);
-  EXPECT_TRUE(fileBytes(dir / "board" / "DATA.BIN") == data) << "upload arrived changed";
+  zmodemBothWays(line, caller.fd(), dir, everyByteValue());
   EXPECT_TRUE(carrier());
 }
 
