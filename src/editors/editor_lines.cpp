@@ -47,7 +47,7 @@ std::string readEditorLine(Board& b, const std::string& label, bool lastLine) {
 int readLineNumber(Board& b, const std::string& preset) {
   b.in.carryText = preset;
   b.in.carryMode = preset.empty() ? 0 : 1;
-  const TypedLine line = inputLine(b, {.upperCase = true, .forbiddenSet = 1, .maxLength = 3});
+  const TypedLine line = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 3});
   if (!line.finished) return 0;
   const std::string& number = line.text.empty() ? preset : line.text;
   if (checkNumeric(number)) return 0;

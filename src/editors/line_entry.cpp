@@ -13,7 +13,7 @@ namespace {
 constexpr int longLineLimit = 250;
 
 bool mayWriteLong(const Board& b) {
-  return b.out.localOnly || b.user.hasPrivilege('6');
+  return b.out.localOnly || b.user.hasPrivilege(Privilege::longMessages);
 }
 
 // Takes lines after nextLineIndex until an empty line or the limit.

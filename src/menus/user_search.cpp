@@ -20,7 +20,7 @@ std::string readPattern(Board& b) {
   InputState& in = b.in;
   in.carryText = "All";
   in.carryMode = 1;
-  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 20, .capitaliseFirst = true});
+  const TypedLine line = inputLine(b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 20, .capitaliseFirst = true});
   if (!line.finished) return {};
   return upperCased(normaliseSpaces(line.text));
 }

@@ -86,12 +86,12 @@ NextMenu dispatch(Board& b, const std::string& key) {
       selectMessageBase(b);
       break;
     case 'X':
-      // Without privilege 2 the key does nothing.
-      if (b.user.hasPrivilege('2')) return NextMenu::transfer;
+      // Without the file transfer privilege the key does nothing.
+      if (b.user.hasPrivilege(Privilege::fileTransfer)) return NextMenu::transfer;
       break;
     case '^':
       // Without the sysop's privilege the key does nothing at all.
-      if (b.user.hasPrivilege('9')) return NextMenu::sysop;
+      if (b.user.hasPrivilege(Privilege::sysop)) return NextMenu::sysop;
       break;
     default:
       invalidCommand(b);

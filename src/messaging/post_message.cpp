@@ -43,7 +43,7 @@ void printTitle(Board& b) {
 // Empty when the caller gave up.
 std::string askAddressee(Board& b) {
   printText(b, b.out.headerLabel[1]);
-  return pretyped(b, "All", {.forbiddenSet = 1, .maxLength = 25, .capitaliseFirst = true});
+  return pretyped(b, "All", {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
 }
 
 bool isSysopSession(const Board& b) { return b.user.currentUserName == sysopName; }
@@ -83,7 +83,7 @@ bool composeAndSave(Board& b, const Header& h, const std::string& subject) {
   printLine(b, colour(b, Colour::brightMagenta) + " Message " + std::to_string(number) + " saved.");
   creditHaltedTime(b);
   b.edit.buffer.clear();
-  b.stats.countOne(7);
+  b.stats.countOne(statusLine::postsToday);
   std::string& posts = b.user.currentRecord[userField::postCount];
   if (!isSysopSession(b)) posts = countPlus(posts, 1);
   countSavedPost(b);

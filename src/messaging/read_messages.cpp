@@ -59,7 +59,8 @@ ReadStep startForwardRead(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Start at Message #: ");
   b.in.carryText = std::to_string(lastRead);
   b.in.carryMode = 1;
-  const std::string entry = inputLine(b, {.upperCase = true, .forbiddenSet = 2, .maxLength = 5}).text;
+  const std::string entry =
+      inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 5}).text;
   r.currentNumber = entry.empty() || checkNumeric(entry) ? 0 : wholeValue(entry.substr(0, 4));
   return r.currentNumber == 0 ? ReadStep::messageMenu : ReadStep::checkRange;
 }
@@ -95,7 +96,7 @@ ReadStep checkRange(Board& b) {
 }
 
 ReadStep advance(Board& b) {
-  b.stats.countOne(8);
+  b.stats.countOne(statusLine::readsToday);
   checkCarrier(b);
   if (!b.in.carrierUp) endCall(b);
   ++b.read.currentNumber;

@@ -38,7 +38,7 @@ ReadStep toggleAutoPause(Board& b) {
 
 // Open to the sysop and to the message's sender; for anyone else the key does nothing.
 ReadStep deleteMessage(Board& b) {
-  if (!b.user.hasPrivilege('9') && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
+  if (!b.user.hasPrivilege(Privilege::sysop) && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Delete this Message" + b.out.noDefaultTail);
   if (askYesNo(b, Answer::no) == Answer::yes) {
     deleteMessageFile(b, b.read.path);
@@ -128,7 +128,7 @@ ReadStep dispatch(Board& b, const std::string& key) {
       if (!b.read.replies.empty()) readThread(b);
       return ReadStep::prompt;
     case 'V':
-      if (b.user.hasPrivilege('9')) moveDialogue(b);
+      if (b.user.hasPrivilege(Privilege::sysop)) moveDialogue(b);
       return ReadStep::prompt;
     case '*':
       return toggleAutoPause(b);

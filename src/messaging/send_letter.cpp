@@ -25,7 +25,7 @@ struct Recipient {
   int mailbox = sysopMailbox;
 };
 
-bool mayMailUsers(const Board& b) { return b.user.hasPrivilege('5'); }
+bool mayMailUsers(const Board& b) { return b.user.hasPrivilege(Privilege::mailToUsers); }
 
 // "S" up to "System Operator", or "Sysop": the caller means the sysop.
 bool meansSysop(const std::string& entry) {
@@ -37,7 +37,7 @@ bool meansSysop(const std::string& entry) {
 // The name asked for at "Send Email to: "; empty when the caller typed none.
 std::string askRecipient(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Send Email to: ");
-  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 25, .capitaliseFirst = true});
+  const TypedLine line = inputLine(b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
   if (!line.finished) return {};
   return normaliseSpaces(line.text);
 }

@@ -42,7 +42,7 @@ int minutesLeft(Board& b) {
 }
 
 void applyLongCallLimit(Board& b) {
-  if (b.user.hasPrivilege('8')) b.time.timeLimitMinutes = 120;
+  if (b.user.hasPrivilege(Privilege::longTimeLimit)) b.time.timeLimitMinutes = 120;
 }
 
 void checkTimeLimit(Board& b) {

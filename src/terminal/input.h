@@ -5,12 +5,29 @@
 namespace orva {
 struct Board;
 
+// How a line echoes and shapes what is typed. The values are the modes' old numbers.
+enum class InputMode {
+  normal = 0,
+  masked = 1,                 // every character echoed as "_"
+  maskedAfterSemicolon = 2,   // name;password typed in one line
+  telephone = 3,              // "-" after the third character
+  fileName = 4,               // DOS 8.3 rules, upper case
+};
+
+// The characters a line refuses (forbidden_chars.h), by the old set numbers.
+enum class ForbiddenSet {
+  none = 0,
+  names = 1,       // DOS file-name and shell-special characters: names, descriptions, subjects
+  words = 2,       // also the blank and "#": one word, a file name, a number, a password
+  menuNames = 3,   // also ".": the names of the text and door menus, which never carry an extension
+};
+
 // The options of one line input; the next line starts without them.
 struct LineOptions {
   bool upperCase = false;
   bool singleKey = false;
-  int inputMode = 0;          // 0 normal, 1 masked, 2 masked after ";", 3 telephone, 4 file name
-  int forbiddenSet = 0;       // 0 none, 1 to 3 (forbidden_chars.h)
+  InputMode inputMode = InputMode::normal;
+  ForbiddenSet forbiddenSet = ForbiddenSet::none;
   bool quoteToApostrophe = false;
   int maxLength = 0;
   bool capitaliseFirst = false;

@@ -51,7 +51,7 @@ void batchDownload(Board& b) {
     return;
   }
   if (key != "D" && key != "G") return;
-  if (key == "G") b.in.idleLimitSeconds = 1;
+  if (key == "G") b.in.idleLimitSeconds = goodbyeIdleSeconds;
   if (!writeBatchList(b)) return;
   if (sendFiles(b, "@" + b.config.homeDir() + "\\" + batchListFile, t.queuedBytes, t.queue)) emptyQueue(b);
 }

@@ -29,7 +29,7 @@ void newFilesCommand(Board& b) {
     const std::string& lastCall = b.user.currentRecord[userField::lastCallDate];
     b.in.carryText = dateToNumber(numericValue(lastCall) == 0 ? b.time.todayText : lastCall);
     printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Search from date (YYMMDD): ");
-    const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = 2, .maxLength = 6});
+    const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 6});
     if (!typed.finished) return;
     answer = typed.text;
     if (!answer.empty() && !checkNumeric(answer)) break;
@@ -43,7 +43,7 @@ void newFilesCommand(Board& b) {
 
 void searchFilesCommand(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Search for: ");
-  const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = 1, .maxLength = 8});
+  const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 8});
   if (!typed.finished || typed.text.empty()) return;
   b.transfer.searchText = upperCased(typed.text);
   b.transfer.searchMode = true;
