@@ -34,20 +34,21 @@ std::string lineLabel(int n) {
 }
 
 std::string readEditorLine(Board& b, const std::string& label, bool lastLine) {
+  // After the sysop's chat the line goes on where it stood, as a carried word would.
+  std::string typedSoFar;
   for (;;) {
     printText(b, label);
-    const TypedLine line = inputLine(b, {.maxLength = lastLine ? unwrappedLength : 0});
+    const TypedLine line = inputLine(b, {.maxLength = lastLine ? unwrappedLength : 0,
+                                         .pretyped = std::move(typedSoFar),
+                                         .pretypedContinues = true});
     if (line.finished) return line.text;
-    // The sysop's chat ran meanwhile: the line goes on where it stood, as a carried word would.
-    b.in.carryText = line.text;
-    b.in.carryMode = line.text.empty() ? 0 : 2;
+    typedSoFar = line.text;
   }
 }
 
 int readLineNumber(Board& b, const std::string& preset) {
-  b.in.carryText = preset;
-  b.in.carryMode = preset.empty() ? 0 : 1;
-  const TypedLine line = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 3});
+  const TypedLine line =
+      inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 3, .pretyped = preset});
   if (!line.finished) return 0;
   const std::string& number = line.text.empty() ? preset : line.text;
   if (checkNumeric(number)) return 0;

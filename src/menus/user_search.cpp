@@ -17,10 +17,8 @@ namespace {
 // Empty when the caller typed nothing, or a sysop key cut the input short.
 std::string readPattern(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter Match Pattern: ");
-  InputState& in = b.in;
-  in.carryText = "All";
-  in.carryMode = 1;
-  const TypedLine line = inputLine(b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 20, .capitaliseFirst = true});
+  const TypedLine line = inputLine(
+      b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 20, .capitaliseFirst = true, .pretyped = "All"});
   if (!line.finished) return {};
   return upperCased(normaliseSpaces(line.text));
 }

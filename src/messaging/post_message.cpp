@@ -26,9 +26,8 @@ struct Header {
 };
 
 // A line with a default the caller may take with ENTER or replace by typing.
-std::string pretyped(Board& b, const std::string& text, LineOptions options) {
-  b.in.carryText = text;
-  b.in.carryMode = 1;
+std::string readWithDefault(Board& b, const std::string& text, LineOptions options) {
+  options.pretyped = text;
   const TypedLine line = inputLine(b, options);
   return line.finished ? line.text : std::string();
 }
@@ -43,7 +42,7 @@ void printTitle(Board& b) {
 // Empty when the caller gave up.
 std::string askAddressee(Board& b) {
   printText(b, b.out.headerLabel[1]);
-  return pretyped(b, "All", {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
+  return readWithDefault(b, "All", {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
 }
 
 bool isSysopSession(const Board& b) { return b.user.currentUserName == sysopName; }
@@ -102,7 +101,7 @@ std::optional<PostEnd> postCommon(Board& b, Header h) {
                        b.user.currentUserName);
     }
     printText(b, b.out.headerLabel[3]);
-    std::string subject = pretyped(b, h.subjectPreset, {.maxLength = 38, .capitaliseFirst = true});
+    std::string subject = readWithDefault(b, h.subjectPreset, {.maxLength = 38, .capitaliseFirst = true});
     if (subject.size() < 2) return PostEnd::notStored;
     updateDateTime(b);
     printLine(b, b.out.headerLabel[4] + b.time.todayText + " @ " + b.time.nowText);

@@ -57,10 +57,11 @@ ReadStep startForwardRead(Board& b) {
   std::int16_t& lastRead = b.user.currentLastRead[r.currentBase];
   if (lastRead < r.lowNumber) lastRead = static_cast<std::int16_t>(r.lowNumber);
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Start at Message #: ");
-  b.in.carryText = std::to_string(lastRead);
-  b.in.carryMode = 1;
-  const std::string entry =
-      inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 5}).text;
+  const std::string entry = inputLine(b, {.upperCase = true,
+                                          .forbiddenSet = ForbiddenSet::words,
+                                          .maxLength = 5,
+                                          .pretyped = std::to_string(lastRead)})
+                                .text;
   r.currentNumber = entry.empty() || checkNumeric(entry) ? 0 : wholeValue(entry.substr(0, 4));
   return r.currentNumber == 0 ? ReadStep::messageMenu : ReadStep::checkRange;
 }

@@ -119,9 +119,7 @@ bool confirmHeader(Board& b, const Recipient& to, const std::string& subjectPres
     printText(b, std::string(lineEnd) + label[1] + to.name + lineEnd + label[2] + b.user.currentUserName + lineEnd +
                      label[3]);
     b.in.capsLock = false;
-    b.in.carryText = subjectPreset;
-    b.in.carryMode = 1;
-    const TypedLine subject = inputLine(b, {.maxLength = 38, .capitaliseFirst = true});
+    const TypedLine subject = inputLine(b, {.maxLength = 38, .capitaliseFirst = true, .pretyped = subjectPreset});
     if (!subject.finished || subject.text.size() < 2) return false;
     letter.subject = subject.text;
     updateDateTime(b);

@@ -8,11 +8,9 @@ namespace orva {
 FieldReply askField(Board& b, const FieldQuestion& q) {
   for (;;) {
     printText(b, colour(b, q.labelColour) + q.def.label);
-    if (!q.pretyped.empty()) {
-      b.in.carryText = q.pretyped;
-      b.in.carryMode = 1;
-    }
-    const TypedLine typed = inputLine(b, q.options);
+    LineOptions options = q.options;
+    options.pretyped = q.pretyped;
+    const TypedLine typed = inputLine(b, options);
     // A sysop key left the line early: the question again.
     if (!typed.finished) continue;
     if (typed.text == "\x03") return {FieldReply::Kind::stopped, {}};

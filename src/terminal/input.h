@@ -31,6 +31,12 @@ struct LineOptions {
   bool quoteToApostrophe = false;
   int maxLength = 0;
   bool capitaliseFirst = false;
+  // Shown as the start of the line, as if typed, and kept only as far as typing could have put it
+  // there: an editable default, which ENTER takes and the first letter typed replaces. It takes the
+  // place of a word the last line's wrap carried.
+  std::string pretyped = {};
+  // The pretyped text is the line's own from before a chat broke in: typing goes on after it.
+  bool pretypedContinues = false;
 };
 
 struct TypedLine {

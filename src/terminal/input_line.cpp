@@ -273,6 +273,11 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
 
 TypedLine inputLine(Board& b, LineOptions options) {
   drawStatusLine(b);
+  // Into the carry, where the wrap's word waits too: a restart of the line (Ctrl-X) finds it empty.
+  if (!options.pretyped.empty()) {
+    b.in.carryText = std::move(options.pretyped);
+    b.in.carryMode = options.pretypedContinues ? 2 : 1;
+  }
   beginLine(b, options);
   Next next = Next::prompt;
   for (;;) {

@@ -27,9 +27,10 @@ void newFilesCommand(Board& b) {
   std::string answer;
   for (;;) {
     const std::string& lastCall = b.user.currentRecord[userField::lastCallDate];
-    b.in.carryText = dateToNumber(numericValue(lastCall) == 0 ? b.time.todayText : lastCall);
+    const std::string offered = dateToNumber(numericValue(lastCall) == 0 ? b.time.todayText : lastCall);
     printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Search from date (YYMMDD): ");
-    const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 6});
+    const TypedLine typed = inputLine(
+        b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 6, .pretyped = offered});
     if (!typed.finished) return;
     answer = typed.text;
     if (!answer.empty() && !checkNumeric(answer)) break;

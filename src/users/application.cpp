@@ -33,10 +33,7 @@ LineOptions prepareAnswerInput(Board& b, int field, const std::string& proposedN
   LineOptions options{.forbiddenSet = ForbiddenSet::names,
                       .maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength,
                       .capitaliseFirst = true};
-  if (field == 1 && proposedName.find(';') == std::string::npos) {
-    b.in.carryText = proposedName;
-    b.in.carryMode = proposedName.empty() ? 0 : 1;
-  }
+  if (field == 1 && proposedName.find(';') == std::string::npos) options.pretyped = proposedName;
   if (field == 4) options.upperCase = true;
   if (field == 7) options.inputMode = InputMode::telephone;
   if (field == 8) options.inputMode = InputMode::masked;

@@ -146,9 +146,8 @@ class EditableDefault : public TerminalTest, public ::testing::WithParamInterfac
 
 TEST_P(EditableDefault, LetterReplacesItBlankAndBackspaceKeepIt) {
   connectCaller();
-  b.in.carryText = "old";
   sim.line().callerTypes(GetParam().typed);
-  EXPECT_EQ(inputLine(b).text, GetParam().text);
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, GetParam().text);
   EXPECT_EQ(callerText().substr(0, 3), "old");
   EXPECT_TRUE(b.in.carryText.empty());
 }
@@ -185,10 +184,10 @@ TEST_P(PretypedText, PassesTheRefusalOfATypedLine) {
   const PretypedCase& c = GetParam();
   connectCaller();
   if (c.ansi) ansi();
-  b.in.carryText = c.carried;
-  b.in.carryMode = 1;
+  LineOptions options = c.options;
+  options.pretyped = c.carried;
   sim.line().callerTypes("\r");
-  EXPECT_EQ(inputLine(b, c.options).text, c.shown);
+  EXPECT_EQ(inputLine(b, options).text, c.shown);
   EXPECT_EQ(sim.line().callerPlainText(), c.shown + "\r\n");
 }
 
@@ -197,10 +196,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, PretypedText, ::testing::ValuesIn(pretypedCases)
 
 TEST_F(TerminalTest, LetterErasesTheDefaultOnBothScreens) {
   connectCaller();
-  b.in.carryText = "old";
   sim.line().callerTypes("x\r");
-  inputLine(b);
+  inputLine(b, {.pretyped = "old"});
   EXPECT_EQ(callerText(), "old\b \b\b \b\b \bx\r\n");
+}
+
+// A default takes the place of a word the last line carried, and only the line's start gets it: after
+// Ctrl-X the line starts empty.
+TEST_F(TerminalTest, PretypedTextReplacesACarriedWordAndGoesWithARestart) {
+  connectCaller();
+  b.in.carryText = "carried";
+  b.in.carryMode = 2;
+  sim.line().callerTypes(" \x18x\r");
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, "x");
+  EXPECT_TRUE(callerText().starts_with("old ")) << callerText();
+  EXPECT_EQ(callerText().find("carried"), std::string::npos);
+  EXPECT_TRUE(b.in.carryText.empty());
+}
+
+TEST_F(TerminalTest, PretypedTextThatContinuesIsNotErasedByALetter) {
+  connectCaller();
+  sim.line().callerTypes("line\r");
+  EXPECT_EQ(inputLine(b, {.pretyped = "half a ", .pretypedContinues = true}).text, "half a line");
 }
 
 TEST_F(TerminalTest, WrapCarryIsNotErasedByALetter) {
@@ -311,10 +328,9 @@ TEST_F(TerminalTest, FunctionKeyInALineReturnsWhatWasTypedUnfinished) {
 
 TEST_F(TerminalTest, CursorKeysDoNotEraseAnEditableDefault) {
   connectCaller();
-  b.in.carryText = "old";
   sim.console().pressExtended(keys::Up);
   localTypesIn(1, "\r");
-  EXPECT_EQ(inputLine(b).text, "old");
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, "old");
 }
 
 TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {
