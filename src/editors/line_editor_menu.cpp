@@ -81,13 +81,8 @@ After editorCycle(Board& b) {
   b.display.outputAborted = false;
   buildTimeLeftTag(b);
   printText(b, std::string(lineEnd) + b.time.timeLeftTag + "LINE EDITOR: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return After::prompt;
-  }
-  return dispatch(b, key.empty() ? '\0' : key[0]);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, *key) : After::prompt;
 }
 
 }  // namespace

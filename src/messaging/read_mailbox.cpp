@@ -90,15 +90,10 @@ bool emailPrompt(Board& b, int& index, int total, const ShownLetter& letter) {
   for (;;) {
     buildTimeLeftTag(b);
     printText(b, std::string(lineEnd) + b.time.timeLeftTag + "EMAIL: ");
-    const std::string typed = inputKey(b);
-    if (b.in.chatPending) {
-      b.in.chatPending = false;
-      chat(b);
-      continue;
-    }
-    const char key = typed.empty() ? '\0' : typed[0];
-    if (key == 'A') return false;
-    if (emailKey(b, key, index, total, letter) == Step::read) return true;
+    const std::optional<char> key = menuKey(b);
+    if (!key) continue;
+    if (*key == 'A') return false;
+    if (emailKey(b, *key, index, total, letter) == Step::read) return true;
   }
 }
 

@@ -95,9 +95,11 @@ ReadStep readReference(Board& b) {
   return ReadStep::show;
 }
 
-ReadStep dispatch(Board& b, const std::string& key) {
-  if (key.empty() || key == "N") return nextMessage(b);
-  switch (key[0]) {
+ReadStep dispatch(Board& b, char key) {
+  switch (key) {
+    case '\0':
+    case 'N':
+      return nextMessage(b);
     case 'A':
       return ReadStep::messageMenu;
     case 'C':
@@ -167,13 +169,8 @@ ReadStep readPrompt(Board& b) {
   if (b.time.timeExpired) throw HangUp{};
   buildTimeLeftTag(b);
   printText(b, std::string(lineEnd) + b.time.timeLeftTag + "MESSAGE READ: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return ReadStep::prompt;
-  }
-  return dispatch(b, key);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, *key) : ReadStep::prompt;
 }
 
 }  // namespace orva

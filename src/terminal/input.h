@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,12 @@ struct TypedLine {
 TypedLine inputLine(Board& b, LineOptions options = {});
 // One key, in upper case; empty when a sysop key left it early.
 std::string inputKey(Board& b);
+// The key of a menu's prompt: inputKey's, '\0' for ENTER or a sysop key that left early. A chat the
+// sysop asked for with F1 at a one-key prompt (this one, or one before it that left the chat pending)
+// runs instead, and there is no key: the menu prompts again.
+std::optional<char> menuKey(Board& b);
+// The chat F1 left pending at a one-key prompt; false when none was.
+bool runPendingChat(Board& b);
 
 enum class Answer { no, yes, abort };
 // Waits for Y, N or A; ENTER gives onEnter.

@@ -301,4 +301,10 @@ TypedLine inputLine(Board& b, LineOptions options) {
 
 std::string inputKey(Board& b) { return inputLine(b, {.upperCase = true, .singleKey = true}).text; }
 
+std::optional<char> menuKey(Board& b) {
+  const std::string key = inputKey(b);
+  if (runPendingChat(b)) return std::nullopt;
+  return key.empty() ? '\0' : key[0];
+}
+
 }  // namespace orva

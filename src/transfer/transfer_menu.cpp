@@ -44,10 +44,10 @@ bool startCycle(Board& b) {
   return true;
 }
 
-After dispatch(Board& b, const std::string& key) {
-  switch (key.empty() ? '\r' : key[0]) {
+After dispatch(Board& b, char key) {
+  switch (key) {
     case '?':
-    case '\r':
+    case '\0':
       showTextFile(b, "XFM" + b.out.ansiSuffix);
       return promptAgain;
     case '+':
@@ -119,13 +119,9 @@ NextMenu transferMenu(Board& b) {
     for (;;) {
       flushInput(b);
       menuPrompt(b, "UL/DL [" + sectionName(b, b.transfer.currentSection) + "]: ");
-      const std::string key = inputKey(b);
-      if (b.in.chatPending) {
-        b.in.chatPending = false;
-        chat(b);
-        break;
-      }
-      const After after = dispatch(b, key);
+      const std::optional<char> key = menuKey(b);
+      if (!key) break;
+      const After after = dispatch(b, *key);
       if (after.what == After::leave) return after.menu;
       if (after.what == After::cycle) break;
     }

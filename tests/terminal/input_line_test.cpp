@@ -307,6 +307,23 @@ TEST_F(TerminalTest, F1AtASingleKeyPromptLeavesTheChatToTheMenu) {
   EXPECT_EQ(inputLine(b).text, "ab");
 }
 
+// F1 at a one-key prompt that is no menu's waits for the next menu key: that key is dropped, the chat
+// runs in its place, and the key after it is the menu's.
+TEST_F(TerminalTest, MenuKeyRunsTheChatAnEarlierOneKeyPromptLeftPending) {
+  connectCaller();
+  sim.console().pressExtended(keys::F1);
+  EXPECT_EQ(inputKey(b), "");
+  sim.line().callerTypes("x");
+  localKeyIn(1, keys::F2);
+  EXPECT_EQ(menuKey(b), std::nullopt);
+  EXPECT_NE(callerText().find("System Operator OnLine:"), std::string::npos) << callerText();
+  EXPECT_FALSE(b.in.chatPending);
+  sim.line().callerTypes("y");
+  EXPECT_EQ(menuKey(b), 'Y');
+  sim.line().callerTypes("\r");
+  EXPECT_EQ(menuKey(b), '\0');
+}
+
 TEST_F(TerminalTest, F4ToF8DoNothingButEndThePrompt) {
   connectCaller();
   for (int key = keys::F4; key <= keys::F8; ++key) {
