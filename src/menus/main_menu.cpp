@@ -29,7 +29,7 @@ struct MenuCommand {
 
 void showMenu(Board& b) { showTextFile(b, "MM" + b.out.ansiSuffix); }
 void showBulletin(Board& b) { showTextFile(b, "OB"); }
-void mailToUser(Board& b) { sendLetter(b, "", false, ""); }
+void mailToUser(Board& b) { sendLetter(b, ""); }
 void logOff(Board& b) { logoffCommand(b, sendFeedback); }
 
 // The sysop's own session has record number 0, whose mailbox is the feedback; here the sysop reads

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "board/numeric_value.h"
@@ -47,14 +49,14 @@ std::string askAddressee(Board& b) {
 
 bool isSysopSession(const Board& b) { return b.user.currentUserName == sysopName; }
 
-MessageFile storedMessage(Board& b, const Header& h, const std::string& subject) {
+MessageFile storedMessage(Board& b, const Header& h, const std::string& subject, std::vector<std::string> text) {
   const bool sysop = isSysopSession(b);
   return MessageFile{h.addressee,
                      b.user.currentUserName,
                      subject,
                      b.time.todayText,
                      b.time.nowText,
-                     b.edit.buffer.text(),
+                     std::move(text),
                      sysop ? b.config.boardCity() : b.user.currentRecord[userField::city],
                      sysop ? b.config.boardState() : b.user.currentRecord[userField::state]};
 }
@@ -66,22 +68,18 @@ bool composeAndSave(Board& b, const Header& h, const std::string& subject) {
   if (!messageBaseHasRoom(b, b.read.currentBase)) return false;
   updateElapsed(b);
   b.time.haltStart = b.time.elapsedSeconds;
-  b.edit.buffer.clear();
-  b.edit.addressee = h.addressee;
-  b.edit.subject = subject;
-  b.edit.replyContext = h.parentPath;
-  b.edit.replyByMail = false;
-  composeText(b);
-  if (b.display.outputAborted) return false;
+  std::optional<std::vector<std::string>> text =
+      composeText(b, Draft{.addressee = h.addressee, .subject = subject, .replyContext = h.parentPath});
+  if (!text) return false;
 
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Saving Message... ");
-  const int number = saveNewMessage(b, b.read.currentBase, storedMessage(b, h, subject), h.parentPath);
+  const int number =
+      saveNewMessage(b, b.read.currentBase, storedMessage(b, h, subject, std::move(*text)), h.parentPath);
   if (number == 0) return false;
   // A reader who replied reaches the new message by reading on.
   b.read.highNumber = std::max(b.read.highNumber, number);
   printLine(b, colour(b, Colour::brightMagenta) + " Message " + std::to_string(number) + " saved.");
   creditHaltedTime(b);
-  b.edit.buffer.clear();
   b.stats.countOne(statusLine::postsToday);
   std::string& posts = b.user.currentRecord[userField::postCount];
   if (!isSysopSession(b)) posts = countPlus(posts, 1);

@@ -69,9 +69,7 @@ Step emailKey(Board& b, char key, int& index, int total, const ShownLetter& lett
       return Step::read;
     case 'R':
       printText(b, std::string(lineEnd) + "Reply to Mail");
-      b.edit.replyContext = letter.path;
-      sendLetter(b, letter.sender, true, letter.subject);
-      b.edit.replyContext.clear();
+      replyByLetter(b, {letter.sender, letter.subject, letter.path});
       return Step::read;
     case 'V':
     case 'O':

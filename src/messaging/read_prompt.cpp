@@ -49,9 +49,7 @@ ReadStep deleteMessage(Board& b) {
 
 ReadStep replyByMail(Board& b) {
   say(b, "Private Reply by Mail");
-  b.edit.replyContext = b.read.path;
-  sendLetter(b, b.read.sender, true, b.read.subject);
-  b.edit.replyContext.clear();
+  replyByLetter(b, {b.read.sender, b.read.subject, b.read.path});
   return ReadStep::prompt;
 }
 
