@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/user_fields.h"
 #include "fuzz_input.h"
+#include "records/user_fields.h"
 #include "support/sim_call.h"
 #include "users/password.h"
 #include "users/user_index.h"

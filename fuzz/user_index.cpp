@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/letter_case.h"
 #include "fuzz_input.h"
+#include "records/letter_case.h"
 #include "users/user_index.h"
 #include "users/user_record.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "board/user_fields.h"
+#include "records/user_fields.h"
 
 namespace orva {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 

@@ -1,14 +1,14 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
 #include "menus/information.h"
-#include "users/menu_prompt.h"
 #include "menus/user_search_line.h"
+#include "records/letter_case.h"
+#include "records/text_fields.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
+#include "users/menu_prompt.h"
 #include "users/user_file.h"
 
 namespace orva {

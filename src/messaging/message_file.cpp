@@ -1,8 +1,8 @@
 #include "messaging/message_file.h"
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "messaging/message_index.h"
+#include "records/numeric_value.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 

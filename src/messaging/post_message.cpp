@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "editors/compose_text.h"
 #include "messaging/message_file.h"
 #include "messaging/message_index.h"
 #include "messaging/message_store.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "messaging/message_bases.h"
 #include "messaging/message_display.h"
 #include "messaging/message_index.h"
 #include "messaging/post_message.h"
 #include "messaging/read_prompt.h"
+#include "records/numeric_value.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "users/hang_up.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
 #include "editors/compose_text.h"
 #include "messaging/letter.h"
 #include "messaging/mailbox.h"
+#include "records/letter_case.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

@@ -1,7 +1,7 @@
 #include "sysop/field_question.h"
 
 #include "board/board.h"
-#include "board/text_fields.h"
+#include "records/text_fields.h"
 
 namespace orva {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
 #include "editors/compose_text.h"
+#include "records/letter_case.h"
 #include "sysop/file_commands.h"
 #include "sysop/file_name_prompt.h"
 #include "terminal/output.h"

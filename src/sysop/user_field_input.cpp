@@ -1,7 +1,7 @@
 #include "sysop/user_field_input.h"
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "sysop/access_choices.h"
 #include "sysop/field_question.h"
 #include "transfer/sections.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
+#include "records/numeric_value.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

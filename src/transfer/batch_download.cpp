@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

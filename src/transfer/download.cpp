@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
+#include "records/numeric_value.h"
+#include "records/text_fields.h"
 
 namespace orva {
 

@@ -2,8 +2,8 @@
 
 #include "board/board.h"
 #include "board/date_number.h"
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "transfer/list_files.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 namespace {

@@ -1,7 +1,7 @@
 #include "transfer/transfer_log.h"
 
 #include "board/board.h"
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "transfer/transfer_figures.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "board/protocol_table.h"
-#include "board/user_fields.h"
+#include "records/numeric_value.h"
+#include "records/user_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/forbidden_chars.h"

@@ -1,7 +1,7 @@
 #include "transfer/upload_log.h"
 
 #include "board/board.h"
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 #include "terminal/error_trap.h"
 
 namespace orva {

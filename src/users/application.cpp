@@ -4,8 +4,8 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
+#include "records/letter_case.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

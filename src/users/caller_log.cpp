@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 
 namespace orva {
 namespace {

@@ -1,6 +1,6 @@
 #include "board/board.h"
 #include "board/date_number.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

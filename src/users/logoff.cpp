@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/input.h"

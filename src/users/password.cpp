@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 
 namespace orva {
 

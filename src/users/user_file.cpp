@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "users/password.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
+#include "records/letter_case.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "users/user_record.h"

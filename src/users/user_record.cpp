@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 namespace {

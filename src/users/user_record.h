@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include "board/user_fields.h"
+#include "records/user_fields.h"
 
 namespace orva {
 

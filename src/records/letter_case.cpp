@@ -1,4 +1,4 @@
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 
 #include <cstdint>
 #include <cstring>

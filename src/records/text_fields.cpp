@@ -1,4 +1,4 @@
-#include "board/text_fields.h"
+#include "records/text_fields.h"
 
 namespace orva {
 

@@ -1,4 +1,4 @@
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 #include <algorithm>
 #include <climits>

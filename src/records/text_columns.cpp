@@ -1,4 +1,4 @@
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 
 namespace orva {
 
