@@ -11,8 +11,8 @@
 #include "bench_row.h"
 #include "platform/files.h"
 #include "records/letter_case.h"
+#include "records/user_record.h"
 #include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "records/password.h"
 #include "records/user_fields.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 #include "support/sim_call.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace orva::fuzz {
 

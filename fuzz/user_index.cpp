@@ -9,8 +9,8 @@
 
 #include "fuzz_input.h"
 #include "records/letter_case.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const orva::UserRecord record = orva::parseUserRecord(std::string_view(reinterpret_cast<const char*>(data), size));

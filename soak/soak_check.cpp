@@ -22,14 +22,14 @@
 #include "messaging/message_index.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
+#include "records/caller_log.h"
+#include "records/newuser_log.h"
+#include "records/password.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 #include "terminal/status_log.h"
 #include "transfer/catalogue.h"
 #include "transfer/upload_log.h"
-#include "users/caller_log.h"
-#include "users/newuser_log.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "menus/main_menu_commands.h"
 
 #include "board/board.h"
+#include "records/password.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/password.h"
 
 namespace orva {
 

@@ -2,10 +2,10 @@
 
 #include "board/board.h"
 #include "records/letter_case.h"
+#include "records/password.h"
 #include "sysop/access_choices.h"
 #include "sysop/field_question.h"
 #include "transfer/sections.h"
-#include "users/password.h"
 
 namespace orva {
 namespace {

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/board_exits.h"
 #include "records/letter_case.h"
+#include "records/newuser_log.h"
 #include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
@@ -13,7 +14,6 @@
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
 #include "users/hang_up.h"
-#include "users/newuser_log.h"
 #include "users/user_file.h"
 
 namespace orva {

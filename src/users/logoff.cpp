@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "records/caller_log.h"
 #include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
@@ -10,7 +11,6 @@
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
-#include "users/caller_log.h"
 #include "users/hang_up.h"
 #include "users/user_file.h"
 

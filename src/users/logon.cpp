@@ -4,6 +4,7 @@
 #include "board/board_exits.h"
 #include "records/letter_case.h"
 #include "records/numeric_value.h"
+#include "records/password.h"
 #include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
@@ -13,7 +14,6 @@
 #include "terminal/text_display.h"
 #include "users/application.h"
 #include "users/hang_up.h"
-#include "users/password.h"
 #include "users/user_file.h"
 #include "users/user_index.h"
 

@@ -4,9 +4,9 @@
 
 #include "board/board.h"
 #include "records/letter_case.h"
+#include "records/password.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
-#include "users/password.h"
 #include "users/user_index.h"
 
 namespace orva {

@@ -5,9 +5,9 @@
 
 #include "platform/linux/transfer_bytes.h"
 #include "records/user_fields.h"
+#include "records/user_record.h"
 #include "startup/telnet_board.h"
 #include "users/telnet_application.h"
-#include "users/user_record.h"
 
 #ifdef ORVANET_BINARY
 namespace {

@@ -1,4 +1,4 @@
-#include "users/password.h"
+#include "records/password.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "users/newuser_log.h"
+#include "records/newuser_log.h"
 
 #include <gtest/gtest.h>
 

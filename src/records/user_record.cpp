@@ -1,4 +1,4 @@
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "users/user_index.h"
+#include "records/user_index.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 namespace orva {
 namespace {

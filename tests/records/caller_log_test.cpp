@@ -1,4 +1,4 @@
-#include "users/caller_log.h"
+#include "records/caller_log.h"
 
 #include <gtest/gtest.h>
 
