@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/letter.h"
+#include "records/letter.h"
 #include "fuzz_files.h"
 #include "fuzz_input.h"
 

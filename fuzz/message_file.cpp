@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/message_file.h"
+#include "records/message_file.h"
 #include "fuzz_files.h"
 #include "fuzz_input.h"
 

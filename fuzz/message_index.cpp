@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "messaging/message_index.h"
+#include "records/message_index.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "messaging/letter.h"
-#include "messaging/mailbox.h"
-#include "messaging/message_file.h"
-#include "messaging/message_index.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
 #include "records/caller_log.h"
+#include "records/letter.h"
+#include "records/message_file.h"
+#include "records/message_index.h"
 #include "records/newuser_log.h"
 #include "records/password.h"
 #include "records/user_index.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/board.h"
-#include "messaging/letter.h"
 #include "messaging/mailbox.h"
 #include "messaging/send_letter.h"
+#include "records/letter.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

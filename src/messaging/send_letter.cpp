@@ -7,8 +7,8 @@
 
 #include "board/board.h"
 #include "editors/compose_text.h"
-#include "messaging/letter.h"
 #include "messaging/mailbox.h"
+#include "records/letter.h"
 #include "records/letter_case.h"
 #include "records/text_fields.h"
 #include "terminal/call_clock.h"

@@ -1,8 +1,6 @@
+#include "records/number_text.h"
+
 #include <gtest/gtest.h>
-
-#include <string>
-
-#include "terminal/output.h"
 
 namespace orva {
 namespace {
@@ -20,16 +18,6 @@ TEST(NumberText, ZeroFilledToAFixedWidth) {
   EXPECT_EQ(zeroFilled(32767, 5), "32767");
   EXPECT_EQ(zeroFilled(7, 3), "007");
   EXPECT_EQ(zeroFilled(12345, 4), "12345");   // wider numbers are never cut
-}
-
-TEST(CentreColumn, BlanksBeforeATextToCentreItOnEightyColumns) {
-  EXPECT_EQ(centreColumn(""), 40);
-  EXPECT_EQ(centreColumn("abc"), 38);
-  EXPECT_EQ(centreColumn(std::string(79, 'x')), 0);
-  EXPECT_EQ(centreColumn(std::string(80, 'x')), 0);
-  EXPECT_EQ(centreColumn(std::string(100, 'x')), 0);   // never a negative count of blanks
-  EXPECT_EQ(centred("abc"), std::string(38, ' ') + "abc");
-  EXPECT_EQ(centred(std::string(81, 'x')), std::string(81, 'x'));
 }
 
 }  // namespace

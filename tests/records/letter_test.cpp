@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "messaging/letter.h"
+#include "records/letter.h"
 
 namespace orva {
 namespace {
@@ -68,6 +68,18 @@ TEST(LetterFormat, ShortOrForeignFilesReadAsEmptyParts) {
   EXPECT_EQ(odd.subject, "X");
   EXPECT_EQ(odd.date, "12-22-26");
   EXPECT_EQ(odd.time, "");
+}
+
+TEST(Mailbox, LetterFileNamesHoldFourAndThreeDigits) {
+  struct {
+    int record, letter;
+    const char* path;
+  } const cases[] = {
+      {12, 1, "MAIL\\0012.001"}, {0, 1, "MAIL\\0000.001"}, {9999, 999, "MAIL\\9999.999"}, {1, 42, "MAIL\\0001.042"}};
+  for (const auto& c : cases) EXPECT_EQ(letterFilePath("MAIL", c.record, c.letter), c.path);
+  EXPECT_TRUE(hasMailbox(0));
+  EXPECT_TRUE(hasMailbox(9999));
+  EXPECT_FALSE(hasMailbox(10000));
 }
 
 }  // namespace

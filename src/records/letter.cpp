@@ -1,4 +1,6 @@
-#include "messaging/letter.h"
+#include "records/letter.h"
+
+#include "records/number_text.h"
 
 namespace orva {
 namespace {
@@ -19,6 +21,12 @@ std::string line(const std::vector<std::string>& lines, std::size_t index) {
 std::string afterLabel(const std::string& text) { return text.size() > labelLength ? text.substr(labelLength) : ""; }
 
 }  // namespace
+
+bool hasMailbox(int recordNumber) { return recordNumber >= 0 && recordNumber <= lastMailboxNumber; }
+
+std::string letterFilePath(const std::string& mailDir, int recordNumber, int letterNumber) {
+  return mailDir + "\\" + zeroFilled(recordNumber, 4) + "." + zeroFilled(letterNumber, 3);
+}
 
 std::string formatLetter(const Letter& letter) {
   const std::string end = "\r\n";

@@ -4,6 +4,16 @@
 
 namespace orva {
 
+// Letter files are named by the record number in four digits and the letter number in three.
+inline constexpr int lettersPerMailbox = 999;
+inline constexpr int lastMailboxNumber = 9999;
+inline constexpr int sysopMailbox = 0;   // feedback
+
+// Whether record number r can have a mailbox at all: its number must fit the four-digit name.
+bool hasMailbox(int recordNumber);
+// mailDir "\" rrrr "." nnn, both zero-filled: the first letter for record 12 is MAIL\0012.001.
+std::string letterFilePath(const std::string& mailDir, int recordNumber, int letterNumber);
+
 // One letter of a mailbox, as its file holds it.
 struct Letter {
   std::string to;          // the recipient's full name, or sysopName for feedback
