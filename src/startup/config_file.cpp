@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "records/catalogue.h"
 #include "records/letter_case.h"
 #include "records/numeric_value.h"
 #include "records/text_fields.h"
-#include "transfer/catalogue.h"
 
 namespace orva {
 

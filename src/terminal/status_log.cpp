@@ -33,12 +33,6 @@ void rollDayOver(Board& b) {
 
 }  // namespace
 
-std::string formatStatusLog(const std::array<std::string, 12>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + lineEnd;
-  return bytes;
-}
-
 void createStatusLog(Board& b) {
   guarded(b, [&] {
     if (b.files().exists(statusFile)) return;

@@ -51,10 +51,6 @@ float transferEfficiency(double rate, int nominalCps) {
   return static_cast<float>(rate) / static_cast<float>(nominalCps) * 100.0f;
 }
 
-std::string efficiencyDigits(float efficiency) {
-  return std::to_string(static_cast<long long>(std::trunc(efficiency))).substr(0, 3);
-}
-
 std::string singleText(float value) {
   if (std::trunc(value) == value && std::fabs(value) < 1e15f) return printed("%.0f", value);
   return printed("%.9g", value);

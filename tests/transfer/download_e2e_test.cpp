@@ -8,8 +8,8 @@
 
 #include "platform/linux/callers_end.h"
 #include "platform/linux/transfer_bytes.h"
+#include "records/catalogue.h"
 #include "records/user_fields.h"
-#include "transfer/catalogue.h"
 #include "transfer/telnet_files.h"
 #include "users/ada_account.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "transfer/driver_log.h"
+#include "records/driver_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const orva::DriverLog log = orva::parseDriverLog(std::string_view(reinterpret_cast<const char*>(data), size));

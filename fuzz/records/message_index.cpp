@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "records/message_index.h"
 #include "fuzz_input.h"
+#include "records/message_index.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto index = orva::parseMessageIndex(std::string(reinterpret_cast<const char*>(data), size));

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "records/letter.h"
 #include "fuzz_files.h"
 #include "fuzz_input.h"
+#include "records/letter.h"
 
 namespace {
 bool same(const orva::Letter& a, const orva::Letter& b) {

@@ -1,5 +1,5 @@
 // XFER.LOG: its line byte for byte, and how older lines are kept behind new ones.
-#include "transfer/transfer_log.h"
+#include "records/transfer_log.h"
 
 #include <gtest/gtest.h>
 

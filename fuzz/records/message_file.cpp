@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "records/message_file.h"
 #include "fuzz_files.h"
 #include "fuzz_input.h"
+#include "records/message_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const orva::MessageValues values =

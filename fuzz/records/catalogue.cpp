@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
 
 namespace {
 bool same(const orva::TransferRecord& a, const orva::TransferRecord& b) {

@@ -1,4 +1,4 @@
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
 
 namespace orva {
 
