@@ -27,14 +27,18 @@ std::optional<std::vector<std::string>> composeText(Board& b, const Draft& draft
   return composeText(b, session);
 }
 
-std::optional<std::vector<std::string>> editText(Board& b, const Draft& draft, const std::vector<std::string>& lines) {
-  EditSession session{draft};
+void loadText(EditSession& session, const std::vector<std::string>& lines) {
   int count = 0;
   for (const std::string& line : lines) {
     if (count == EditBuffer::maxLines) break;
     session.buffer.lines[static_cast<std::size_t>(++count)] = line;
   }
   session.nextLineIndex = count + 1;
+}
+
+std::optional<std::vector<std::string>> editText(Board& b, const Draft& draft, const std::vector<std::string>& lines) {
+  EditSession session{draft};
+  loadText(session, lines);
   return lineEditorMenu(b, session);
 }
 

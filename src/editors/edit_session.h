@@ -25,6 +25,9 @@ struct EditSession {
   int nextLineIndex = 0;   // where the next entered line goes; the limit + 1 once entry is full
 };
 
+// A text there already into the session, its first 250 lines, entry to go on after them.
+void loadText(EditSession& session, const std::vector<std::string>& lines);
+
 // composeText over a session its caller keeps.
 std::optional<std::vector<std::string>> composeText(Board& b, EditSession& session);
 

@@ -66,10 +66,7 @@ class EditorTest : public ::testing::Test {
   static int count(const std::string& text, const std::string& what) { return testing::countOf(text, what); }
 
   // The text as the sysop's load-file command leaves it before it enters the prompt, in session.
-  void load(const std::vector<std::string>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) session.buffer.lines[i + 1] = lines[i];
-    session.nextLineIndex = static_cast<int>(lines.size()) + 1;
-  }
+  void load(const std::vector<std::string>& lines) { loadText(session, lines); }
   // The LINE EDITOR prompt over the loaded session.
   void editLoaded() { composed = lineEditorMenu(b, session); }
   static std::vector<std::string> numbered(int count) {
