@@ -17,8 +17,8 @@
 #include "bench_row.h"
 #include "messaging/message_file.h"
 #include "messaging/message_index.h"
+#include "records/catalogue.h"
 #include "startup/telnet_board.h"
-#include "transfer/catalogue.h"
 #include "users/ada_account.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench_row.h"
-#include "board/letter_case.h"
 #include "platform/files.h"
+#include "records/letter_case.h"
+#include "records/user_record.h"
 #include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "board/user_fields.h"
 #include "fuzz_input.h"
+#include "records/password.h"
+#include "records/user_fields.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 #include "support/sim_call.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace orva::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz_call.h"
-#include "messaging/letter.h"
+#include "records/letter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   orva::fuzz::StarterBoardCall caller;

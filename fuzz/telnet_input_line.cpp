@@ -21,8 +21,8 @@ orva::LineOptions optionsFrom(std::uint8_t bits, std::uint8_t maxLength) {
   o.singleKey = bits & 2;
   o.quoteToApostrophe = bits & 4;
   o.capitaliseFirst = bits & 8;
-  o.inputMode = (bits >> 4) % 5;
-  o.forbiddenSet = (bits >> 6) % 4;
+  o.inputMode = static_cast<orva::InputMode>((bits >> 4) % 5);
+  o.forbiddenSet = static_cast<orva::ForbiddenSet>((bits >> 6) % 4);
   o.maxLength = maxLength;
   return o;
 }

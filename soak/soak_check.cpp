@@ -16,20 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "messaging/letter.h"
-#include "messaging/mailbox.h"
-#include "messaging/message_file.h"
-#include "messaging/message_index.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
-#include "terminal/status_log.h"
-#include "transfer/catalogue.h"
-#include "transfer/upload_log.h"
-#include "users/caller_log.h"
-#include "users/newuser_log.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
+#include "records/caller_log.h"
+#include "records/catalogue.h"
+#include "records/letter.h"
+#include "records/message_file.h"
+#include "records/message_index.h"
+#include "records/newuser_log.h"
+#include "records/password.h"
+#include "records/status_log.h"
+#include "records/upload_log.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 
 namespace {
 
@@ -158,9 +157,12 @@ class Check {
       const char* ledger;
       const char* what;
     };
-    for (const Counter& c : {Counter{5, "logons", "calls in all"}, Counter{6, "logons", "calls today"},
-                             Counter{7, "posts", "posts"}, Counter{9, "uploads", "uploads"},
-                             Counter{10, "downloads", "downloads"}, Counter{12, "newusers", "new users"}}) {
+    for (const Counter& c : {Counter{statusLine::totalLogons, "logons", "calls in all"},
+                             Counter{statusLine::callsToday, "logons", "calls today"},
+                             Counter{statusLine::postsToday, "posts", "posts"},
+                             Counter{statusLine::uploadsToday, "uploads", "uploads"},
+                             Counter{statusLine::downloadsToday, "downloads", "downloads"},
+                             Counter{statusLine::newUsersToday, "newusers", "new users"}}) {
       const long long value = std::atoll(status[static_cast<std::size_t>(c.line - 1)].c_str());
       const Range want = count(c.ledger);
       if (!want.holds(value))

@@ -1,6 +1,6 @@
 #include "board/config.h"
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 

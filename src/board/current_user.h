@@ -1,9 +1,23 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "board/user_fields.h"
+#include "records/user_fields.h"
 
 namespace orva {
+
+// The digits of a message access string that grant more than the bases its letters admit.
+enum class Privilege : char {
+  pendingValidation = '0',
+  messageBases = '1',
+  fileTransfer = '2',
+  textMenu = '3',
+  doors = '4',
+  mailToUsers = '5',
+  longMessages = '6',        // the line editor takes 250 lines
+  noDownloadChecks = '7',    // neither the download ratio nor its reminder
+  longTimeLimit = '8',       // 120 minutes a call
+  sysop = '9',
+};
 
 // The logged-on caller while a call lasts; empty at every start.
 struct CurrentUser {
@@ -16,8 +30,9 @@ struct CurrentUser {
   bool logonInProgress = false;
   std::string logonTime;                // HH:MM
 
-  // A digit of the message access: "9" the sysop, "7" no download ratio, ...
-  bool hasPrivilege(char digit) const { return effectiveMessageAccess.find(digit) != std::string::npos; }
+  bool hasPrivilege(Privilege p) const {
+    return effectiveMessageAccess.find(static_cast<char>(p)) != std::string::npos;
+  }
 };
 
 }  // namespace orva

@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
+#include "records/status_log.h"
 
 namespace orva {
 

@@ -1,15 +1,28 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace orva {
 struct Board;
 
-// The one entry for composing a text: the addressee, subject and reply context the composer set in
-// b.edit are used, and the text comes back in b.edit.buffer. b.display.outputAborted set on return
-// means the text was abandoned; clear means it is to be stored.
-void composeText(Board& b);
+// The most lines a text holds: the line editor's limit at its highest.
+inline constexpr int longestText = 250;
 
-// The LINE EDITOR prompt loop with its continuation into line entry; the sysop's load-file command
-// enters it directly after filling the buffer.
-void lineEditorMenu(Board& b);
+// What a composer tells the editors about the text it asks for.
+struct Draft {
+  std::string addressee = {};      // shown by the screen editor (the sysop's file writer: the file name)
+  std::string subject = {};
+  std::string replyContext = {};   // the file "O" shows; empty for none
+  bool replyByMail = false;        // the reply goes out as a letter: "O" prints an empty line first
+};
+
+// The one entry for composing a text: the screen editor, or line entry and the LINE EDITOR prompt.
+// The text's lines, none of them empty; nothing when the text was abandoned.
+std::optional<std::vector<std::string>> composeText(Board& b, const Draft& draft);
+
+// The LINE EDITOR prompt over a text there already (the sysop's load-file command): its first 250
+// lines, none of them empty. What comes back is as composeText's.
+std::optional<std::vector<std::string>> editText(Board& b, const Draft& draft, const std::vector<std::string>& lines);
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "editors/editor_lines.h"
 #include "editors/line_commands.h"
 #include "terminal/input.h"
@@ -25,20 +26,20 @@ void closeUp(EditBuffer& buffer, int from, int count) {
 
 }  // namespace
 
-void deleteLines(Board& b) {
+void deleteLines(Board& b, EditSession& s) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Delete from line: ");
-  const int from = readLineNumber(b);
+  const int from = readLineNumber(b, s.buffer);
   if (from == 0) return;
   printText(b, colour(b, Colour::brightGreen) + "  Delete to line: ");
-  const int to = readLineNumber(b);
+  const int to = readLineNumber(b, s.buffer);
   if (to == 0 || to < from) return;
   const int count = to - from + 1;
   printLine(b, "");
   if (!confirmDelete(b, from, to)) return;
-  closeUp(b.edit.buffer, from, count);
+  closeUp(s.buffer, from, count);
   printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + std::to_string(count) + " line" +
                    (count > 1 ? "s" : "") + " deleted.");
-  b.edit.nextLineIndex -= count;
+  s.nextLineIndex -= count;
 }
 
 }  // namespace orva

@@ -1,8 +1,10 @@
 #include "editors/editor_lines.h"
 
 #include <string>
+#include <vector>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 
@@ -25,7 +27,12 @@ int textLineCount(const EditBuffer& buffer) {
   return n;
 }
 
-bool bufferFull(const Board& b) { return textLineCount(b.edit.buffer) >= b.edit.editLineLimit; }
+std::vector<std::string> EditBuffer::text() const {
+  const int count = textLineCount(*this);
+  return {lines.begin() + 1, lines.begin() + 1 + count};
+}
+
+bool bufferFull(const Board& b, const EditBuffer& buffer) { return textLineCount(buffer) >= b.edit.editLineLimit; }
 
 std::string lineLabel(int n) {
   std::string label = std::to_string(n);
@@ -34,25 +41,26 @@ std::string lineLabel(int n) {
 }
 
 std::string readEditorLine(Board& b, const std::string& label, bool lastLine) {
+  // After the sysop's chat the line goes on where it stood, as a carried word would.
+  std::string typedSoFar;
   for (;;) {
     printText(b, label);
-    const TypedLine line = inputLine(b, {.maxLength = lastLine ? unwrappedLength : 0});
+    const TypedLine line = inputLine(b, {.maxLength = lastLine ? unwrappedLength : 0,
+                                         .pretyped = std::move(typedSoFar),
+                                         .pretypedContinues = true});
     if (line.finished) return line.text;
-    // The sysop's chat ran meanwhile: the line goes on where it stood, as a carried word would.
-    b.in.carryText = line.text;
-    b.in.carryMode = line.text.empty() ? 0 : 2;
+    typedSoFar = line.text;
   }
 }
 
-int readLineNumber(Board& b, const std::string& preset) {
-  b.in.carryText = preset;
-  b.in.carryMode = preset.empty() ? 0 : 1;
-  const TypedLine line = inputLine(b, {.upperCase = true, .forbiddenSet = 1, .maxLength = 3});
+int readLineNumber(Board& b, const EditBuffer& buffer, const std::string& preset) {
+  const TypedLine line =
+      inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 3, .pretyped = preset});
   if (!line.finished) return 0;
   const std::string& number = line.text.empty() ? preset : line.text;
   if (checkNumeric(number)) return 0;
   const int n = std::stoi(number);
-  if (n < 1 || n > b.edit.editLineLimit || lineAt(b.edit.buffer, n).empty()) return 0;
+  if (n < 1 || n > b.edit.editLineLimit || lineAt(buffer, n).empty()) return 0;
   return n;
 }
 

@@ -10,7 +10,7 @@ const std::string& lineAt(const EditBuffer& buffer, int n);
 // How many lines the text has: the lines before the first empty one.
 int textLineCount(const EditBuffer& buffer);
 // The buffer holds as many lines as the editor accepts.
-bool bufferFull(const Board& b);
+bool bufferFull(const Board& b, const EditBuffer& buffer);
 
 // "1  : ", "12 : ", "250: ": a line number as the entry, insert and list prompts show it.
 std::string lineLabel(int n);
@@ -24,6 +24,6 @@ std::string readEditorLine(Board& b, const std::string& label, bool lastLine);
 // The line number prompts of D, E, I, L and R: at most 3 characters. The number of a line that holds
 // text, or 0 for anything else (the command then ends without a word). preset is pre-typed, and an
 // empty entry takes it.
-int readLineNumber(Board& b, const std::string& preset = "");
+int readLineNumber(Board& b, const EditBuffer& buffer, const std::string& preset = "");
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "editors/editor_lines.h"
 #include "editors/line_commands.h"
 #include "terminal/input.h"
@@ -10,8 +11,7 @@ namespace orva {
 
 namespace {
 
-bool confirmInsert(Board& b, int n) {
-  const EditBuffer& buffer = b.edit.buffer;
+bool confirmInsert(Board& b, const EditBuffer& buffer, int n) {
   printText(b, std::string(lineEnd) + lineAt(buffer, n - 1) + doubleLineEnd + lineAt(buffer, n) + lineEnd);
   printText(b, colour(b, Colour::brightYellow) + "INSERT line(s) BETWEEN these lines" + " (Y/n)? ");
   return askYesNo(b, Answer::yes) == Answer::yes;
@@ -26,19 +26,18 @@ void insertAt(EditBuffer& buffer, int n, const std::string& line) {
 
 }  // namespace
 
-void insertLines(Board& b) {
+void insertLines(Board& b, EditSession& s) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "INSERT line(s) BEFORE line #: ");
-  int n = readLineNumber(b);
-  if (n == 0 || bufferFull(b)) return;
-  if (!confirmInsert(b, n)) return;
+  int n = readLineNumber(b, s.buffer);
+  if (n == 0 || bufferFull(b, s.buffer)) return;
+  if (!confirmInsert(b, s.buffer, n)) return;
   printLine(b, "");
-  EditState& e = b.edit;
-  while (!bufferFull(b)) {
-    const bool lastLine = textLineCount(e.buffer) + 1 >= e.editLineLimit;
+  while (!bufferFull(b, s.buffer)) {
+    const bool lastLine = textLineCount(s.buffer) + 1 >= b.edit.editLineLimit;
     const std::string line = readEditorLine(b, colour(b, Colour::brightGreen) + lineLabel(n), lastLine);
     if (line.empty()) return;
-    insertAt(e.buffer, n, line);
-    e.nextLineIndex += 1;
+    insertAt(s.buffer, n, line);
+    s.nextLineIndex += 1;
     n += 1;
   }
 }

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "editors/compose_text.h"
+#include "editors/edit_session.h"
 #include "editors/line_commands.h"
 #include "editors/line_entry.h"
 #include "terminal/call_clock.h"
@@ -13,44 +13,42 @@ namespace orva {
 
 namespace {
 
-enum class After { prompt, leave };
+enum class After { prompt, save, abandon };
 
-After showHelp(Board& b) {
+After showHelp(Board& b, EditSession&) {
   showTextFile(b, "EDM" + b.out.ansiSuffix);
   return After::prompt;
 }
 
-After abandon(Board& b) {
+After abandon(Board& b, EditSession&) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Abort" + colour(b, Colour::brightRed) + " (N/y)? ");
-  if (askYesNo(b, Answer::no) != Answer::yes) return After::prompt;
-  b.edit.buffer.clear();
-  b.display.outputAborted = true;
-  return After::leave;
+  return askYesNo(b, Answer::no) == Answer::yes ? After::abandon : After::prompt;
 }
 
-After continueEntry(Board& b) {
-  resumeLineEntry(b);
+After continueEntry(Board& b, EditSession& s) {
+  resumeLineEntry(b, s);
   return After::prompt;
 }
 
-After showReplyContext(Board& b) {
-  if (b.edit.replyContext.empty()) return After::prompt;
-  if (b.edit.replyByMail) printLine(b, "");
-  showTextFile(b, b.edit.replyContext);
+After showReplyContext(Board& b, EditSession& s) {
+  const Draft& draft = s.draft;
+  if (draft.replyContext.empty()) return After::prompt;
+  if (draft.replyByMail) printLine(b, "");
+  showTextFile(b, draft.replyContext);
   return After::prompt;
 }
 
-After save(Board&) { return After::leave; }
+After save(Board&, EditSession&) { return After::save; }
 
-template <void (*command)(Board&)>
-After andPrompt(Board& b) {
-  command(b);
+template <void (*command)(Board&, EditSession&)>
+After andPrompt(Board& b, EditSession& s) {
+  command(b, s);
   return After::prompt;
 }
 
 struct EditorCommand {
   char key;
-  After (*run)(Board&);
+  After (*run)(Board&, EditSession&);
 };
 
 constexpr EditorCommand commands[] = {
@@ -68,32 +66,31 @@ constexpr EditorCommand commands[] = {
     {'S', save},
 };
 
-After dispatch(Board& b, char key) {
+After dispatch(Board& b, EditSession& s, char key) {
   for (const EditorCommand& c : commands) {
-    if (c.key == key) return c.run(b);
+    if (c.key == key) return c.run(b, s);
   }
   invalidCommand(b);
   return After::prompt;
 }
 
 // One prompt and its command. Unlike the menus, the editor leaves the day's time limit alone.
-After editorCycle(Board& b) {
-  b.display.outputAborted = false;
+After editorCycle(Board& b, EditSession& s) {
   buildTimeLeftTag(b);
   printText(b, std::string(lineEnd) + b.time.timeLeftTag + "LINE EDITOR: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return After::prompt;
-  }
-  return dispatch(b, key.empty() ? '\0' : key[0]);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, s, *key) : After::prompt;
 }
 
 }  // namespace
 
-void lineEditorMenu(Board& b) {
-  while (editorCycle(b) == After::prompt) {
+std::optional<std::vector<std::string>> lineEditorMenu(Board& b, EditSession& s) {
+  for (;;) {
+    switch (editorCycle(b, s)) {
+      case After::prompt: break;
+      case After::save: return s.buffer.text();
+      case After::abandon: return std::nullopt;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "editors/screen_keys.h"
 #include "editors/screen_page.h"
 #include "editors/screen_row_edits.h"
@@ -34,11 +35,10 @@ enum class Leave { no, abort, save };
 
 class ScreenEditor {
  public:
-  explicit ScreenEditor(Board& b) : b_(b), cursor_(b) {}
+  ScreenEditor(Board& b, EditSession& s) : b_(b), s_(s), cursor_(b) {}
 
-  int run() {
-    b_.display.outputAborted = false;
-    showPage(b_, page_);
+  std::optional<std::vector<std::string>> run() {
+    showPage(b_, s_, page_);
     paint(b_, Colour::brightWhite);
     updateElapsed(b_);
     b_.in.lastKeySeconds = b_.time.elapsedSeconds;
@@ -50,7 +50,7 @@ class ScreenEditor {
       }
       switch (escMenu()) {
         case Leave::no: break;
-        case Leave::abort: return 0;
+        case Leave::abort: return std::nullopt;
         case Leave::save: return save();
       }
     }
@@ -127,22 +127,22 @@ class ScreenEditor {
   }
 
   void nextPage() {
-    storePage(b_, page_);
+    storePage(b_, s_.buffer, page_);
     if (page_ == lastPage) {
       beep(b_);
       return;
     }
-    showPage(b_, ++page_);
+    showPage(b_, s_, ++page_);
     paint(b_, Colour::brightWhite);
   }
 
   void previousPage() {
-    storePage(b_, page_);
+    storePage(b_, s_.buffer, page_);
     if (page_ == 0) {
       beep(b_);
       return;
     }
-    showPage(b_, --page_);
+    showPage(b_, s_, --page_);
     paint(b_, Colour::brightWhite);
     moveCursor(b_, screenPage::lastRow, screenPage::firstColumn);
   }
@@ -157,7 +157,7 @@ class ScreenEditor {
   // A key of the menu: a character, upper-cased; a cursor key or ESC gives 0. A caller lost here
   // ends the call as while editing, and nothing is stored: the page on the screen has not been
   // taken in, so a text stored now would be cut without a word.
-  char menuKey() {
+  char escMenuKey() {
     const EditorKey key = waitForEditorKey(b_);
     if (key.action != EditorAction::character) return 0;
     return key.ch >= 'a' && key.ch <= 'z' ? static_cast<char>(key.ch - 'a' + 'A') : static_cast<char>(key.ch);
@@ -171,13 +171,11 @@ class ScreenEditor {
       printText(b_, "A)bort, C)ontinue, H)elp, S)ave : ");
       paint(b_, Colour::brightYellow);
       flushInput(b_);
-      switch (menuKey()) {
+      switch (escMenuKey()) {
         case 'A':
           printText(b_, "A");
-          b_.display.outputAborted = true;
           cursor_.hide();
           printLine(b_, lineEnd + b_.out.abortedText);
-          b_.edit.buffer.clear();
           return Leave::abort;
         case 'C':
           printText(b_, "C");
@@ -185,9 +183,9 @@ class ScreenEditor {
           return Leave::no;
         case 'H':
           printText(b_, "H");
-          storePage(b_, page_);
+          storePage(b_, s_.buffer, page_);
           showEditorHelp(b_);
-          showPage(b_, page_);
+          showPage(b_, s_, page_);
           eraseMenu(row, column);
           return Leave::no;
         case 'S':
@@ -200,33 +198,32 @@ class ScreenEditor {
     }
   }
 
-  // Empty lines inside the text become one blank: the composers store lines up to the first empty one.
-  int save() {
-    storePage(b_, page_);
-    EditBuffer& buffer = b_.edit.buffer;
+  // Empty lines inside the text become one blank: the text is the lines up to the first empty one.
+  std::optional<std::vector<std::string>> save() {
+    storePage(b_, s_.buffer, page_);
+    EditBuffer& buffer = s_.buffer;
     int count = screenPage::maxLines;
     while (count > 0 && buffer.lines[static_cast<std::size_t>(count)].empty()) --count;
     if (count == 0) {
       beep(b_);
-      b_.display.outputAborted = true;
-      return 0;
+      return std::nullopt;
     }
     for (int n = 1; n <= count; ++n) {
       std::string& line = buffer.lines[static_cast<std::size_t>(n)];
       if (line.empty()) line.push_back(' ');
     }
-    for (int n = count + 1; n <= EditBuffer::maxLines; ++n) buffer.lines[static_cast<std::size_t>(n)].clear();
     printLine(b_, "");
-    return count;
+    return buffer.text();
   }
 
   Board& b_;
+  EditSession& s_;
   VisibleCursor cursor_;
   int page_ = 0;
 };
 
 }  // namespace
 
-int screenEditor(Board& b) { return ScreenEditor(b).run(); }
+std::optional<std::vector<std::string>> screenEditor(Board& b, EditSession& s) { return ScreenEditor(b, s).run(); }
 
 }  // namespace orva

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "editors/screen_keys.h"
 #include "terminal/caller_output.h"
 #include "terminal/output.h"
@@ -11,11 +12,12 @@ namespace orva {
 
 namespace {
 
-std::string& bufferLine(Board& b, int page, int row) {
-  return b.edit.buffer.lines[static_cast<std::size_t>(page * screenPage::rows + row - screenPage::firstRow + 1)];
+// The buffer position of a row of a page.
+std::size_t lineIndex(int page, int row) {
+  return static_cast<std::size_t>(page * screenPage::rows + row - screenPage::firstRow + 1);
 }
 
-void drawFrame(Board& b, int page) {
+void drawFrame(Board& b, const Draft& draft, int page) {
   clearScreen(b);
   // The caller's terminal may take the form feed of clearScreen for a line feed; the page must
   // show no leftovers there, as the text is read back from the local screen only.
@@ -27,21 +29,21 @@ void drawFrame(Board& b, int page) {
   moveCursor(b, 2, 5);
   printText(b, "TO : ");
   paint(b, Colour::brightWhite);
-  printText(b, b.edit.addressee);
+  printText(b, draft.addressee);
   moveCursor(b, 2, 35);
   paint(b, Colour::brightMagenta);
   printText(b, "SUBJECT: ");
   paint(b, Colour::brightWhite);
-  printText(b, b.edit.subject.substr(0, 35));
+  printText(b, draft.subject.substr(0, 35));
   paint(b, Colour::brightYellow);
   moveCursor(b, screenPage::firstRow, 1);
   for (int row = 1; row <= screenPage::rows; ++row) printLine(b, screenLineLabel(page * screenPage::rows + row));
 }
 
-void drawPageText(Board& b, int page) {
+void drawPageText(Board& b, const EditBuffer& buffer, int page) {
   paint(b, Colour::brightWhite);
   for (int row = screenPage::firstRow; row <= screenPage::lastRow; ++row) {
-    const std::string& line = bufferLine(b, page, row);
+    const std::string& line = buffer.lines[lineIndex(page, row)];
     if (line.empty()) continue;
     moveCursor(b, row, screenPage::firstColumn);
     printText(b, line);
@@ -74,13 +76,14 @@ std::string rowText(Board& b, int row) {
   return text;
 }
 
-void showPage(Board& b, int page) {
-  drawFrame(b, page);
-  drawPageText(b, page);
+void showPage(Board& b, const EditSession& s, int page) {
+  drawFrame(b, s.draft, page);
+  drawPageText(b, s.buffer, page);
 }
 
-void storePage(Board& b, int page) {
-  for (int row = screenPage::firstRow; row <= screenPage::lastRow; ++row) bufferLine(b, page, row) = rowText(b, row);
+void storePage(Board& b, EditBuffer& buffer, int page) {
+  for (int row = screenPage::firstRow; row <= screenPage::lastRow; ++row)
+    buffer.lines[lineIndex(page, row)] = rowText(b, row);
 }
 
 void showEditorHelp(Board& b) {

@@ -6,6 +6,8 @@
 
 namespace orva {
 struct Board;
+struct EditBuffer;
+struct EditSession;
 
 // The screen editor's page: 20 text rows of 73 columns each on both displays. The local screen's
 // cells are the working copy of the page being edited; the caller's terminal only follows it.
@@ -32,10 +34,11 @@ std::string screenLineLabel(int n);
 // The text of a row as the local screen holds it: columns 5 to 77 without trailing blanks.
 std::string rowText(Board& b, int row);
 
-// The frame, the labels and the buffer's lines of the page (0 to 4), the cursor at row 4, column 5.
-void showPage(Board& b, int page);
+// The frame with the draft's addressee and subject, the labels and the buffer's lines of the page (0
+// to 4), the cursor at row 4, column 5.
+void showPage(Board& b, const EditSession& s, int page);
 // The page's rows as they stand on the local screen go into the buffer.
-void storePage(Board& b, int page);
+void storePage(Board& b, EditBuffer& buffer, int page);
 // The key table, until any key.
 void showEditorHelp(Board& b);
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "editors/edit_session.h"
 #include "editors/editor_lines.h"
 #include "editors/line_commands.h"
 #include "terminal/input.h"
@@ -22,12 +23,12 @@ std::string readSearchText(Board& b, const char* prompt) {
 
 }  // namespace
 
-void searchAndReplace(Board& b) {
+void searchAndReplace(Board& b, EditSession& s) {
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Line Edit (search & replace on one line only)");
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter line # to Edit: ");
-  const int n = readLineNumber(b);
+  const int n = readLineNumber(b, s.buffer);
   if (n == 0) return;
-  std::string& line = b.edit.buffer.lines[static_cast<std::size_t>(n)];
+  std::string& line = s.buffer.lines[static_cast<std::size_t>(n)];
   for (;;) {
     printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + lineLabel(n) + colour(b, Colour::brightCyan) +
                      line + doubleLineEnd);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "menus/information.h"
+#include "records/numeric_value.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"

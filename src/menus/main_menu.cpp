@@ -1,5 +1,7 @@
 #include "menus/main_menu.h"
 
+#include <optional>
+
 #include "board/board.h"
 #include "board/board_exits.h"
 #include "menus/doors.h"
@@ -19,7 +21,7 @@ namespace {
 
 struct MenuCommand {
   char key;
-  char needs;   // privilege digit, or 0
+  std::optional<Privilege> needs;
   void (*run)(Board&);   // none: the key leads to another menu
   NextMenu leadsTo = NextMenu::main;
   bool refusedAloud = true;   // false: without the privilege the key does nothing at all
@@ -27,7 +29,7 @@ struct MenuCommand {
 
 void showMenu(Board& b) { showTextFile(b, "MM" + b.out.ansiSuffix); }
 void showBulletin(Board& b) { showTextFile(b, "OB"); }
-void mailToUser(Board& b) { sendLetter(b, "", false, ""); }
+void mailToUser(Board& b) { sendLetter(b, ""); }
 void logOff(Board& b) { logoffCommand(b, sendFeedback); }
 
 // The sysop's own session has record number 0, whose mailbox is the feedback; here the sysop reads
@@ -39,22 +41,34 @@ void readMail(Board& b) {
 
 // Keys whose commands are not built yet are not listed: they answer as unknown keys.
 constexpr MenuCommand commands[] = {
-    {'?', 0, showMenu},      {'\0', 0, showMenu},          {'A', '1', nullptr, NextMenu::message},
-    {'B', 0, showBulletin},  {'C', 0, showCallerLog},      {'D', '4', doorMenu},
-    {'E', 0, mailToUser},    {'F', 0, sendFeedback},       {'G', 0, logOff},
-    {'K', 0, toggleColour},  {'M', 0, readMail},           {'P', 0, changePassword},
-    {'S', 0, showStatistics},
-    {'T', '3', textMenu},    {'U', 0, userSearch},         {'V', 0, showInformation},
-    {'X', '2', nullptr, NextMenu::transfer},
-    {'Y', 0, showYesterday}, {'!', 0, pageSysop},          {'*', 0, toggleAutoPause},
-    {'^', '9', nullptr, NextMenu::sysop, false},
+    {'?', {}, showMenu},
+    {'\0', {}, showMenu},
+    {'A', Privilege::messageBases, nullptr, NextMenu::message},
+    {'B', {}, showBulletin},
+    {'C', {}, showCallerLog},
+    {'D', Privilege::doors, doorMenu},
+    {'E', {}, mailToUser},
+    {'F', {}, sendFeedback},
+    {'G', {}, logOff},
+    {'K', {}, toggleColour},
+    {'M', {}, readMail},
+    {'P', {}, changePassword},
+    {'S', {}, showStatistics},
+    {'T', Privilege::textMenu, textMenu},
+    {'U', {}, userSearch},
+    {'V', {}, showInformation},
+    {'X', Privilege::fileTransfer, nullptr, NextMenu::transfer},
+    {'Y', {}, showYesterday},
+    {'!', {}, pageSysop},
+    {'*', {}, toggleAutoPause},
+    {'^', Privilege::sysop, nullptr, NextMenu::sysop, false},
 };
 
 // The menu to go to; main to stay.
 NextMenu dispatch(Board& b, char key) {
   for (const MenuCommand& c : commands) {
     if (c.key != key) continue;
-    if (c.needs && b.user.effectiveMessageAccess.find(c.needs) == std::string::npos) {
+    if (c.needs && !b.user.hasPrivilege(*c.needs)) {
       if (c.refusedAloud) accessDenied(b);
     } else if (c.run) {
       c.run(b);
@@ -69,13 +83,8 @@ NextMenu dispatch(Board& b, char key) {
 
 NextMenu menuCycle(Board& b) {
   menuPrompt(b, "MAIN MENU: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return NextMenu::main;
-  }
-  return dispatch(b, key.empty() ? '\0' : key[0]);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, *key) : NextMenu::main;
 }
 
 }  // namespace

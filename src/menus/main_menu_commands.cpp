@@ -1,10 +1,10 @@
 #include "menus/main_menu_commands.h"
 
 #include "board/board.h"
+#include "records/password.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
-#include "users/password.h"
 
 namespace orva {
 
@@ -28,8 +28,10 @@ void toggleAutoPause(Board& b) {
 void changePassword(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter your NEW Password: ");
   const FieldDef& def = b.config.userFieldDefs[8];
-  const TypedLine line =
-      inputLine(b, {.upperCase = true, .inputMode = 1, .forbiddenSet = 2, .maxLength = def.maxLength});
+  const TypedLine line = inputLine(b, {.upperCase = true,
+                                       .inputMode = InputMode::masked,
+                                       .forbiddenSet = ForbiddenSet::words,
+                                       .maxLength = def.maxLength});
   if (static_cast<int>(line.text.size()) < def.minLength) {
     printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) +
                      "System Password change NOT made. (Min len =" + numberText(def.minLength));

@@ -7,7 +7,7 @@ namespace orva {
 
 TypedLine inputMenuName(Board& b) {
   b.in.fileMenuMode = true;
-  return inputLine(b, {.upperCase = true, .forbiddenSet = 3, .maxLength = 8});
+  return inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::menuNames, .maxLength = 8});
 }
 
 FileMenuScope::~FileMenuScope() { b_.in.fileMenuMode = false; }

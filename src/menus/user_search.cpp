@@ -1,14 +1,14 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
 #include "menus/information.h"
-#include "users/menu_prompt.h"
 #include "menus/user_search_line.h"
+#include "records/letter_case.h"
+#include "records/text_fields.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
+#include "users/menu_prompt.h"
 #include "users/user_file.h"
 
 namespace orva {
@@ -17,10 +17,8 @@ namespace {
 // Empty when the caller typed nothing, or a sysop key cut the input short.
 std::string readPattern(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Enter Match Pattern: ");
-  InputState& in = b.in;
-  in.carryText = "All";
-  in.carryMode = 1;
-  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 20, .capitaliseFirst = true});
+  const TypedLine line = inputLine(
+      b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 20, .capitaliseFirst = true, .pretyped = "All"});
   if (!line.finished) return {};
   return upperCased(normaliseSpaces(line.text));
 }

@@ -1,7 +1,7 @@
 #include "menus/user_search_line.h"
 
-#include "board/letter_case.h"
-#include "board/text_columns.h"
+#include "records/letter_case.h"
+#include "records/text_columns.h"
 
 namespace orva {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 namespace orva {
 

@@ -14,12 +14,6 @@ bool isMailboxFile(const std::string& name, const std::string& stem) {
 
 }  // namespace
 
-bool hasMailbox(int recordNumber) { return recordNumber >= 0 && recordNumber <= lastMailboxNumber; }
-
-std::string letterFilePath(const std::string& mailDir, int recordNumber, int letterNumber) {
-  return mailDir + "\\" + zeroFilled(recordNumber, 4) + "." + zeroFilled(letterNumber, 3);
-}
-
 int countLetters(Board& b, int recordNumber) {
   if (!hasMailbox(recordNumber)) return 0;
   int count = 0;

@@ -45,17 +45,17 @@ void selectMessageBase(Board& b) {
   }
 }
 
-NextMenu dispatch(Board& b, const std::string& key) {
+NextMenu dispatch(Board& b, char key) {
   ReadState& r = b.read;
-  switch (key.empty() ? '\r' : key[0]) {
+  switch (key) {
     case '?':
-    case '\r':
+    case '\0':
       flushInput(b);
       showTextFile(b, "MBM" + b.out.ansiSuffix);
       break;
     case '+':
     case '-':
-      if (const int base = nextUsableBase(b, r.currentBase, key[0] == '+' ? 1 : -1)) r.currentBase = base;
+      if (const int base = nextUsableBase(b, r.currentBase, key == '+' ? 1 : -1)) r.currentBase = base;
       break;
     case 'A':
       r.newOnly = r.allBases = true;
@@ -86,12 +86,12 @@ NextMenu dispatch(Board& b, const std::string& key) {
       selectMessageBase(b);
       break;
     case 'X':
-      // Without privilege 2 the key does nothing.
-      if (b.user.hasPrivilege('2')) return NextMenu::transfer;
+      // Without the file transfer privilege the key does nothing.
+      if (b.user.hasPrivilege(Privilege::fileTransfer)) return NextMenu::transfer;
       break;
     case '^':
       // Without the sysop's privilege the key does nothing at all.
-      if (b.user.hasPrivilege('9')) return NextMenu::sysop;
+      if (b.user.hasPrivilege(Privilege::sysop)) return NextMenu::sysop;
       break;
     default:
       invalidCommand(b);
@@ -112,13 +112,9 @@ NextMenu messageMenu(Board& b) {
       return NextMenu::main;
     }
     menuPrompt(b, b.config.messageBaseName(r.currentBase) + " [" + baseLetter(r.currentBase) + "]: ");
-    const std::string key = inputKey(b);
-    if (b.in.chatPending) {
-      b.in.chatPending = false;
-      chat(b);
-      continue;
-    }
-    const NextMenu next = dispatch(b, key);
+    const std::optional<char> key = menuKey(b);
+    if (!key) continue;
+    const NextMenu next = dispatch(b, *key);
     if (next != NextMenu::message) return next;
   }
 }

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "editors/compose_text.h"
 #include "messaging/message_file.h"
 #include "messaging/message_index.h"
 #include "messaging/message_store.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -26,9 +28,8 @@ struct Header {
 };
 
 // A line with a default the caller may take with ENTER or replace by typing.
-std::string pretyped(Board& b, const std::string& text, LineOptions options) {
-  b.in.carryText = text;
-  b.in.carryMode = 1;
+std::string readWithDefault(Board& b, const std::string& text, LineOptions options) {
+  options.pretyped = text;
   const TypedLine line = inputLine(b, options);
   return line.finished ? line.text : std::string();
 }
@@ -43,19 +44,19 @@ void printTitle(Board& b) {
 // Empty when the caller gave up.
 std::string askAddressee(Board& b) {
   printText(b, b.out.headerLabel[1]);
-  return pretyped(b, "All", {.forbiddenSet = 1, .maxLength = 25, .capitaliseFirst = true});
+  return readWithDefault(b, "All", {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
 }
 
 bool isSysopSession(const Board& b) { return b.user.currentUserName == sysopName; }
 
-MessageFile storedMessage(Board& b, const Header& h, const std::string& subject) {
+MessageFile storedMessage(Board& b, const Header& h, const std::string& subject, std::vector<std::string> text) {
   const bool sysop = isSysopSession(b);
   return MessageFile{h.addressee,
                      b.user.currentUserName,
                      subject,
                      b.time.todayText,
                      b.time.nowText,
-                     b.edit.buffer.text(),
+                     std::move(text),
                      sysop ? b.config.boardCity() : b.user.currentRecord[userField::city],
                      sysop ? b.config.boardState() : b.user.currentRecord[userField::state]};
 }
@@ -67,23 +68,19 @@ bool composeAndSave(Board& b, const Header& h, const std::string& subject) {
   if (!messageBaseHasRoom(b, b.read.currentBase)) return false;
   updateElapsed(b);
   b.time.haltStart = b.time.elapsedSeconds;
-  b.edit.buffer.clear();
-  b.edit.addressee = h.addressee;
-  b.edit.subject = subject;
-  b.edit.replyContext = h.parentPath;
-  b.edit.replyByMail = false;
-  composeText(b);
-  if (b.display.outputAborted) return false;
+  std::optional<std::vector<std::string>> text =
+      composeText(b, Draft{.addressee = h.addressee, .subject = subject, .replyContext = h.parentPath});
+  if (!text) return false;
 
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Saving Message... ");
-  const int number = saveNewMessage(b, b.read.currentBase, storedMessage(b, h, subject), h.parentPath);
+  const int number =
+      saveNewMessage(b, b.read.currentBase, storedMessage(b, h, subject, std::move(*text)), h.parentPath);
   if (number == 0) return false;
   // A reader who replied reaches the new message by reading on.
   b.read.highNumber = std::max(b.read.highNumber, number);
   printLine(b, colour(b, Colour::brightMagenta) + " Message " + std::to_string(number) + " saved.");
   creditHaltedTime(b);
-  b.edit.buffer.clear();
-  b.stats.countOne(7);
+  b.stats.countOne(statusLine::postsToday);
   std::string& posts = b.user.currentRecord[userField::postCount];
   if (!isSysopSession(b)) posts = countPlus(posts, 1);
   countSavedPost(b);
@@ -102,7 +99,7 @@ std::optional<PostEnd> postCommon(Board& b, Header h) {
                        b.user.currentUserName);
     }
     printText(b, b.out.headerLabel[3]);
-    std::string subject = pretyped(b, h.subjectPreset, {.maxLength = 38, .capitaliseFirst = true});
+    std::string subject = readWithDefault(b, h.subjectPreset, {.maxLength = 38, .capitaliseFirst = true});
     if (subject.size() < 2) return PostEnd::notStored;
     updateDateTime(b);
     printLine(b, b.out.headerLabel[4] + b.time.todayText + " @ " + b.time.nowText);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board/board.h"
-#include "messaging/letter.h"
 #include "messaging/mailbox.h"
 #include "messaging/send_letter.h"
+#include "records/letter.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -69,9 +69,7 @@ Step emailKey(Board& b, char key, int& index, int total, const ShownLetter& lett
       return Step::read;
     case 'R':
       printText(b, std::string(lineEnd) + "Reply to Mail");
-      b.edit.replyContext = letter.path;
-      sendLetter(b, letter.sender, true, letter.subject);
-      b.edit.replyContext.clear();
+      replyByLetter(b, {letter.sender, letter.subject, letter.path});
       return Step::read;
     case 'V':
     case 'O':
@@ -90,15 +88,10 @@ bool emailPrompt(Board& b, int& index, int total, const ShownLetter& letter) {
   for (;;) {
     buildTimeLeftTag(b);
     printText(b, std::string(lineEnd) + b.time.timeLeftTag + "EMAIL: ");
-    const std::string typed = inputKey(b);
-    if (b.in.chatPending) {
-      b.in.chatPending = false;
-      chat(b);
-      continue;
-    }
-    const char key = typed.empty() ? '\0' : typed[0];
-    if (key == 'A') return false;
-    if (emailKey(b, key, index, total, letter) == Step::read) return true;
+    const std::optional<char> key = menuKey(b);
+    if (!key) continue;
+    if (*key == 'A') return false;
+    if (emailKey(b, *key, index, total, letter) == Step::read) return true;
   }
 }
 

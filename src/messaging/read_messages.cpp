@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "messaging/message_bases.h"
 #include "messaging/message_display.h"
 #include "messaging/message_index.h"
 #include "messaging/post_message.h"
 #include "messaging/read_prompt.h"
+#include "records/numeric_value.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "users/hang_up.h"
@@ -57,9 +57,11 @@ ReadStep startForwardRead(Board& b) {
   std::int16_t& lastRead = b.user.currentLastRead[r.currentBase];
   if (lastRead < r.lowNumber) lastRead = static_cast<std::int16_t>(r.lowNumber);
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Start at Message #: ");
-  b.in.carryText = std::to_string(lastRead);
-  b.in.carryMode = 1;
-  const std::string entry = inputLine(b, {.upperCase = true, .forbiddenSet = 2, .maxLength = 5}).text;
+  const std::string entry = inputLine(b, {.upperCase = true,
+                                          .forbiddenSet = ForbiddenSet::words,
+                                          .maxLength = 5,
+                                          .pretyped = std::to_string(lastRead)})
+                                .text;
   r.currentNumber = entry.empty() || checkNumeric(entry) ? 0 : wholeValue(entry.substr(0, 4));
   return r.currentNumber == 0 ? ReadStep::messageMenu : ReadStep::checkRange;
 }
@@ -95,7 +97,7 @@ ReadStep checkRange(Board& b) {
 }
 
 ReadStep advance(Board& b) {
-  b.stats.countOne(8);
+  b.stats.countOne(statusLine::readsToday);
   checkCarrier(b);
   if (!b.in.carrierUp) endCall(b);
   ++b.read.currentNumber;

@@ -4,13 +4,13 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/numeric_value.h"
 #include "messaging/continuous_read_text.h"
 #include "messaging/message_store.h"
 #include "messaging/move_dialogue.h"
 #include "messaging/post_message.h"
 #include "messaging/read_thread.h"
 #include "messaging/send_letter.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -38,7 +38,7 @@ ReadStep toggleAutoPause(Board& b) {
 
 // Open to the sysop and to the message's sender; for anyone else the key does nothing.
 ReadStep deleteMessage(Board& b) {
-  if (!b.user.hasPrivilege('9') && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
+  if (!b.user.hasPrivilege(Privilege::sysop) && b.user.currentUserName != b.read.sender) return ReadStep::prompt;
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Delete this Message" + b.out.noDefaultTail);
   if (askYesNo(b, Answer::no) == Answer::yes) {
     deleteMessageFile(b, b.read.path);
@@ -49,9 +49,7 @@ ReadStep deleteMessage(Board& b) {
 
 ReadStep replyByMail(Board& b) {
   say(b, "Private Reply by Mail");
-  b.edit.replyContext = b.read.path;
-  sendLetter(b, b.read.sender, true, b.read.subject);
-  b.edit.replyContext.clear();
+  replyByLetter(b, {b.read.sender, b.read.subject, b.read.path});
   return ReadStep::prompt;
 }
 
@@ -95,9 +93,11 @@ ReadStep readReference(Board& b) {
   return ReadStep::show;
 }
 
-ReadStep dispatch(Board& b, const std::string& key) {
-  if (key.empty() || key == "N") return nextMessage(b);
-  switch (key[0]) {
+ReadStep dispatch(Board& b, char key) {
+  switch (key) {
+    case '\0':
+    case 'N':
+      return nextMessage(b);
     case 'A':
       return ReadStep::messageMenu;
     case 'C':
@@ -128,7 +128,7 @@ ReadStep dispatch(Board& b, const std::string& key) {
       if (!b.read.replies.empty()) readThread(b);
       return ReadStep::prompt;
     case 'V':
-      if (b.user.hasPrivilege('9')) moveDialogue(b);
+      if (b.user.hasPrivilege(Privilege::sysop)) moveDialogue(b);
       return ReadStep::prompt;
     case '*':
       return toggleAutoPause(b);
@@ -167,13 +167,8 @@ ReadStep readPrompt(Board& b) {
   if (b.time.timeExpired) throw HangUp{};
   buildTimeLeftTag(b);
   printText(b, std::string(lineEnd) + b.time.timeLeftTag + "MESSAGE READ: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return ReadStep::prompt;
-  }
-  return dispatch(b, key);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, *key) : ReadStep::prompt;
 }
 
 }  // namespace orva

@@ -1,13 +1,16 @@
 #include "messaging/send_letter.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
 #include "editors/compose_text.h"
-#include "messaging/letter.h"
 #include "messaging/mailbox.h"
+#include "records/letter.h"
+#include "records/letter_case.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -25,7 +28,7 @@ struct Recipient {
   int mailbox = sysopMailbox;
 };
 
-bool mayMailUsers(const Board& b) { return b.user.hasPrivilege('5'); }
+bool mayMailUsers(const Board& b) { return b.user.hasPrivilege(Privilege::mailToUsers); }
 
 // "S" up to "System Operator", or "Sysop": the caller means the sysop.
 bool meansSysop(const std::string& entry) {
@@ -37,7 +40,7 @@ bool meansSysop(const std::string& entry) {
 // The name asked for at "Send Email to: "; empty when the caller typed none.
 std::string askRecipient(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Send Email to: ");
-  const TypedLine line = inputLine(b, {.forbiddenSet = 1, .maxLength = 25, .capitaliseFirst = true});
+  const TypedLine line = inputLine(b, {.forbiddenSet = ForbiddenSet::names, .maxLength = 25, .capitaliseFirst = true});
   if (!line.finished) return {};
   return normaliseSpaces(line.text);
 }
@@ -119,9 +122,7 @@ bool confirmHeader(Board& b, const Recipient& to, const std::string& subjectPres
     printText(b, std::string(lineEnd) + label[1] + to.name + lineEnd + label[2] + b.user.currentUserName + lineEnd +
                      label[3]);
     b.in.capsLock = false;
-    b.in.carryText = subjectPreset;
-    b.in.carryMode = 1;
-    const TypedLine subject = inputLine(b, {.maxLength = 38, .capitaliseFirst = true});
+    const TypedLine subject = inputLine(b, {.maxLength = 38, .capitaliseFirst = true, .pretyped = subjectPreset});
     if (!subject.finished || subject.text.size() < 2) return false;
     letter.subject = subject.text;
     updateDateTime(b);
@@ -134,46 +135,43 @@ bool confirmHeader(Board& b, const Recipient& to, const std::string& subjectPres
   }
 }
 
-bool compose(Board& b, const Recipient& to, const Letter& letter, bool replyMode) {
-  EditState& e = b.edit;
-  e.buffer.clear();
-  e.addressee = to.name;
-  e.subject = letter.subject;
-  e.replyByMail = replyMode;
-  if (!replyMode) e.replyContext.clear();
-  b.display.outputAborted = false;
-  composeText(b);
-  return !b.display.outputAborted;
-}
-
 // The letter goes in as one whole file: a call that drops while it is written leaves none torn.
 bool store(Board& b, const Recipient& to, int letterNumber, Letter& letter) {
   letter.to = to.name;
   letter.from = b.user.currentUserName;
-  letter.body = b.edit.buffer.text();
   letter.signature = b.user.currentUserName + " from " + b.user.currentRecord[userField::city] + ", " +
                      b.user.currentRecord[userField::state];
   const std::string path = letterFilePath(b.config.mailDir(), to.mailbox, letterNumber);
   return createWholeFile(b, path, formatLetter(letter));
 }
 
-}  // namespace
-
-void sendLetter(Board& b, const std::string& recipientPreset, bool replyMode, const std::string& subjectPreset) {
-  std::optional<Recipient> to = chooseRecipient(b, recipientPreset, replyMode);
+// A reply names its recipient and the file it answers; a new letter has neither.
+void send(Board& b, const std::string& recipientPreset, const std::string& subjectPreset, const LetterReply* reply) {
+  std::optional<Recipient> to = chooseRecipient(b, recipientPreset, reply != nullptr);
   if (!to) return;
   std::optional<int> count = checkMailbox(b, *to);
   if (!count) return;
   Letter letter;
   if (!confirmHeader(b, *to, subjectPreset.empty() ? chitChat : subjectPreset, letter)) return;
-  if (!compose(b, *to, letter, replyMode)) return;
+  std::optional<std::vector<std::string>> text =
+      composeText(b, Draft{.addressee = to->name,
+                           .subject = letter.subject,
+                           .replyContext = reply ? reply->answeredFile : std::string(),
+                           .replyByMail = reply != nullptr});
+  if (!text) return;
+  letter.body = std::move(*text);
   const bool feedback = to->name == sysopName;
   printText(b, std::string(lineEnd) + (feedback ? "Sending Feedback" : "Sending Email") + "... ");
   if (!store(b, *to, *count + 1, letter)) return;
-  b.edit.buffer.clear();
   printLine(b, colour(b, Colour::brightCyan) + (feedback ? "Feedback sent." : "Email sent."));
 }
 
-void sendFeedback(Board& b) { sendLetter(b, sysopName, false, ""); }
+}  // namespace
+
+void sendLetter(Board& b, const std::string& recipientPreset) { send(b, recipientPreset, "", nullptr); }
+
+void sendFeedback(Board& b) { sendLetter(b, sysopName); }
+
+void replyByLetter(Board& b, const LetterReply& reply) { send(b, reply.sender, reply.subject, &reply); }
 
 }  // namespace orva

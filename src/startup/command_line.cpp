@@ -1,5 +1,5 @@
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
 #include "startup/start_board.h"
 
 namespace orva {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
+#include "records/text_fields.h"
 
 namespace orva {
 

@@ -2,11 +2,11 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
 #include "menus/main_menu.h"
 #include "messaging/message_menu.h"
 #include "messaging/read_mailbox.h"
 #include "platform/dos_error.h"
+#include "records/letter_case.h"
 #include "startup/config_file.h"
 #include "startup/modem.h"
 #include "sysop/sysop_menu.h"

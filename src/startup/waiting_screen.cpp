@@ -19,8 +19,8 @@ std::string at(int row, int column) {
 
 void drawLastUserLine(Board& b) {
   guarded(b, [&] { loadStatusLog(b); });
-  const std::string& name = b.stats.statusLines[2];
-  const std::string& logOns = b.stats.statusLines[5];
+  const std::string& name = b.stats.statusLines[statusLine::lastCaller];
+  const std::string& logOns = b.stats.statusLines[statusLine::totalLogons];
   const std::string& boardName = b.config.boardName();
   const int length = static_cast<int>(name.size() + boardName.size() + logOns.size());
   // Centres the visible line; a long one starts at the left edge.

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "sysop/record_editor.h"
 #include "sysop/user_editor.h"
 #include "sysop/user_field_input.h"

@@ -1,18 +1,16 @@
 #include "sysop/field_question.h"
 
 #include "board/board.h"
-#include "board/text_fields.h"
+#include "records/text_fields.h"
 
 namespace orva {
 
 FieldReply askField(Board& b, const FieldQuestion& q) {
   for (;;) {
     printText(b, colour(b, q.labelColour) + q.def.label);
-    if (!q.pretyped.empty()) {
-      b.in.carryText = q.pretyped;
-      b.in.carryMode = 1;
-    }
-    const TypedLine typed = inputLine(b, q.options);
+    LineOptions options = q.options;
+    options.pretyped = q.pretyped;
+    const TypedLine typed = inputLine(b, options);
     // A sysop key left the line early: the question again.
     if (!typed.finished) continue;
     if (typed.text == "\x03") return {FieldReply::Kind::stopped, {}};

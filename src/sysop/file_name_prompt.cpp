@@ -7,10 +7,7 @@ namespace orva {
 
 std::string askFileName(Board& b, const std::string& label, const std::string& offered, LineOptions options) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + label);
-  if (!offered.empty()) {
-    b.in.carryText = offered;
-    b.in.carryMode = 1;
-  }
+  options.pretyped = offered;
   const TypedLine line = inputLine(b, options);
   if (!line.finished || line.text.empty() || static_cast<unsigned char>(line.text[0]) < '!') return {};
   return line.text;

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "sysop/file_name_prompt.h"
 #include "sysop/transfer_editor.h"
 #include "terminal/output.h"
@@ -11,7 +11,8 @@ namespace orva {
 
 void findTransferRecord(Board& b, TransferEditor& editor) {
   printText(b, std::string(lineEnd) + "Find & Display Xferfile" + lineEnd);
-  const std::string typed = askFileName(b, "Enter Filename: ", "", {.inputMode = 4, .capitaliseFirst = true});
+  const std::string typed =
+      askFileName(b, "Enter Filename: ", "", {.inputMode = InputMode::fileName, .capitaliseFirst = true});
   if (typed.empty()) return;
   const std::string searching = "Searching...";
   printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + searching);

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/text_fields.h"
+#include "records/text_fields.h"
 #include "sysop/user_editor.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -1,9 +1,10 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
 #include "editors/compose_text.h"
+#include "records/letter_case.h"
 #include "sysop/file_commands.h"
 #include "sysop/file_name_prompt.h"
 #include "terminal/error_trap.h"
@@ -11,14 +12,13 @@
 
 namespace orva {
 
-int loadLines(EditBuffer& buffer, const std::vector<std::string>& lines) {
-  buffer.clear();
-  int count = 0;
+std::vector<std::string> loadLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> loaded;
   for (const std::string& line : lines) {
-    if (count == EditBuffer::maxLines) break;
-    buffer.lines[static_cast<std::size_t>(++count)] = line.empty() ? " " : line.substr(0, loadedLineLength);
+    if (static_cast<int>(loaded.size()) == longestText) break;
+    loaded.push_back(line.empty() ? " " : line.substr(0, loadedLineLength));
   }
-  return count;
+  return loaded;
 }
 
 void loadFileIntoEditor(Board& b) {
@@ -33,19 +33,14 @@ void loadFileIntoEditor(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightMagenta) + "Loading \"" + name + "\" file into editor: ");
   std::vector<std::string> lines;
   guarded(b, [&] { lines = b.files().readLines(name); });
-  EditState& e = b.edit;
-  const int count = loadLines(e.buffer, lines);
-  printLine(b, colour(b, Colour::brightYellow) + numberText(count) + " lines loaded.");
-  e.editLineLimit = EditBuffer::maxLines;
-  e.nextLineIndex = count + 1;
-  lineEditorMenu(b);
-  // The editor's help and "O" show files of their own: the name loaded is the one to remember.
+  const std::vector<std::string> loaded = loadLines(lines);
+  printLine(b, colour(b, Colour::brightYellow) + numberText(static_cast<long long>(loaded.size())) + " lines loaded.");
+  b.edit.editLineLimit = longestText;
+  const std::optional<std::vector<std::string>> text = editText(b, Draft{}, loaded);
+  // The editor's help shows a file of its own: the name loaded is the one to remember.
   b.display.displayFile = name;
-  if (b.display.outputAborted) {
-    e.buffer.clear();
-    return;
-  }
-  saveEditBuffer(b, name);
+  if (!text) return;
+  saveEditBuffer(b, name, *text);
 }
 
 }  // namespace orva

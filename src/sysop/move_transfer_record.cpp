@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "sysop/transfer_editor.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "sysop/command_output.h"
 #include "terminal/input.h"
 #include "terminal/output.h"

@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
-#include "board/letter_case.h"
 #include "editors/compose_text.h"
+#include "records/letter_case.h"
 #include "sysop/file_commands.h"
 #include "sysop/file_name_prompt.h"
 #include "terminal/output.h"
@@ -21,15 +23,11 @@ void readFileCommand(Board& b) {
 void writeFileCommand(Board& b) {
   const std::string name = askFileName(b, "Write File: ", "");
   if (name.empty()) return;
-  EditState& e = b.edit;
-  e.editLineLimit = EditBuffer::maxLines;
-  e.addressee = name;
-  e.subject = "Write File Mode";
-  e.replyContext.clear();
-  e.replyByMail = false;
-  composeText(b);
-  if (b.display.outputAborted) return;
-  saveEditBuffer(b, name);
+  b.edit.editLineLimit = longestText;
+  const std::optional<std::vector<std::string>> text =
+      composeText(b, Draft{.addressee = name, .subject = "Write File Mode"});
+  if (!text) return;
+  saveEditBuffer(b, name, *text);
 }
 
 }  // namespace orva

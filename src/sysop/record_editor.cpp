@@ -34,10 +34,7 @@ void runRecordEditor(Board& b, const RecordEditor& editor) {
     const TypedLine typed = inputLine(b, {.upperCase = true, .singleKey = true});
     if (!typed.finished) {
       // A sysop key left the prompt early; F1 leaves its chat to the prompt.
-      if (b.in.chatPending) {
-        b.in.chatPending = false;
-        chat(b);
-      }
+      runPendingChat(b);
       continue;
     }
     const char key = typed.text.empty() ? '\r' : typed.text[0];

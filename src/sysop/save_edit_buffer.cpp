@@ -16,7 +16,7 @@ std::vector<std::string> dateHeader(const std::string& date, const std::string& 
   return {indent + stamp, indent + std::string(stamp.size(), '-')};
 }
 
-void saveEditBuffer(Board& b, const std::string& name) {
+void saveEditBuffer(Board& b, const std::string& name, const std::vector<std::string>& text) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Do you want to add a date/time header" +
                    colour(b, Colour::brightRed) + " (N/y)? " + colour(b, Colour::brightWhite));
   const bool header = askYesNo(b, Answer::no) == Answer::yes;
@@ -26,11 +26,10 @@ void saveEditBuffer(Board& b, const std::string& name) {
     updateDateTime(b);
     lines = dateHeader(b.time.todayText, b.time.nowText);
   }
-  for (const std::string& line : b.edit.buffer.text()) lines.push_back(line);
+  lines.insert(lines.end(), text.begin(), text.end());
   std::string bytes;
   for (const std::string& line : lines) bytes += line + lineEnd;
   const bool saved = guarded(b, [&] { b.files().writeAll(name, bytes); });
-  b.edit.buffer.clear();
   if (saved) printLine(b, colour(b, Colour::brightMagenta) + "Saved.");
 }
 

@@ -83,13 +83,8 @@ NextMenu dispatch(Board& b, char key) {
 NextMenu menuCycle(Board& b) {
   buildTimeLeftTag(b);
   printText(b, std::string(lineEnd) + b.time.timeLeftTag + "SYSOP MENU: ");
-  const std::string key = inputKey(b);
-  if (b.in.chatPending) {
-    b.in.chatPending = false;
-    chat(b);
-    return NextMenu::sysop;
-  }
-  return dispatch(b, key.empty() ? '\0' : key[0]);
+  const std::optional<char> key = menuKey(b);
+  return key ? dispatch(b, *key) : NextMenu::sysop;
 }
 
 }  // namespace

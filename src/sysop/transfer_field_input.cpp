@@ -21,7 +21,7 @@ FieldReply askTransferField(Board& b, int field, const std::string& pretyped, Fi
   return askField(b, {.def = def,
                       .labelColour = adding ? Colour::brightGreen : Colour::brightYellow,
                       .pretyped = pretyped,
-                      .options = {.inputMode = field == 1 ? 4 : 0,
+                      .options = {.inputMode = field == 1 ? InputMode::fileName : InputMode::normal,
                                   .maxLength = def.maxLength,
                                   .capitaliseFirst = field != descriptionField},
                       .normalised = adding});

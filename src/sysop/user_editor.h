@@ -1,5 +1,5 @@
 #pragma once
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 namespace orva {
 struct Board;

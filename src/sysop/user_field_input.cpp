@@ -1,11 +1,11 @@
 #include "sysop/user_field_input.h"
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
+#include "records/password.h"
 #include "sysop/access_choices.h"
 #include "sysop/field_question.h"
 #include "transfer/sections.h"
-#include "users/password.h"
 
 namespace orva {
 namespace {
@@ -13,14 +13,14 @@ namespace {
 bool isAccessField(int field) { return field == userField::messageAccess || field == userField::transferAccess; }
 
 LineOptions fieldOptions(const Board& b, int field, FieldMode mode) {
-  LineOptions options{.forbiddenSet = 1,
+  LineOptions options{.forbiddenSet = ForbiddenSet::names,
                       .maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength,
                       .capitaliseFirst = true};
   if (field == userField::state || isAccessField(field)) options.upperCase = true;
-  if (field == userField::phoneNumber) options.inputMode = 3;
-  if (field == userField::password) options.inputMode = 1;
+  if (field == userField::phoneNumber) options.inputMode = InputMode::telephone;
+  if (field == userField::password) options.inputMode = InputMode::masked;
   if (mode == FieldMode::editing && isAccessField(field)) {
-    options.forbiddenSet = 0;
+    options.forbiddenSet = ForbiddenSet::none;
     options.quoteToApostrophe = true;
   }
   return options;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 
@@ -42,7 +42,7 @@ int minutesLeft(Board& b) {
 }
 
 void applyLongCallLimit(Board& b) {
-  if (b.user.hasPrivilege('8')) b.time.timeLimitMinutes = 120;
+  if (b.user.hasPrivilege(Privilege::longTimeLimit)) b.time.timeLimitMinutes = 120;
 }
 
 void checkTimeLimit(Board& b) {

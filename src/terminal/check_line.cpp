@@ -21,8 +21,7 @@ void checkLine(Board& b) {
     b.clock().sleep(1);
   }
   if (elapsed > in.lastKeySeconds + in.idleLimitSeconds) {
-    // A limit this short is the goodbye chosen with a transfer: the call ends through the logoff.
-    if (in.idleLimitSeconds < 20) throw LogoffAfterTransfer{};
+    if (in.goodbyeAfterTransfer()) throw LogoffAfterTransfer{};
     printLine(b, "KEY TIMEOUT");
     beep(b);
     throw HangUp{};

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "terminal/input.h"
+
 namespace orva {
 
 // Characters a line input refuses (LineOptions::forbiddenSet). Set 1 keeps DOS file-name and
@@ -13,14 +15,15 @@ static_assert(forbiddenSet1.size() == 28);
 static_assert(forbiddenSet2.substr(2) == forbiddenSet1);
 static_assert(forbiddenSet3.substr(3) == forbiddenSet1);
 
-// The refused characters of set 1, 2 or 3; empty for 0 (no set).
-constexpr std::string_view forbiddenChars(int set) {
+// The refused characters of a set; empty for none.
+constexpr std::string_view forbiddenChars(ForbiddenSet set) {
   switch (set) {
-    case 1: return forbiddenSet1;
-    case 2: return forbiddenSet2;
-    case 3: return forbiddenSet3;
-    default: return {};
+    case ForbiddenSet::names: return forbiddenSet1;
+    case ForbiddenSet::words: return forbiddenSet2;
+    case ForbiddenSet::menuNames: return forbiddenSet3;
+    case ForbiddenSet::none: break;
   }
+  return {};
 }
 
 }  // namespace orva

@@ -17,6 +17,12 @@ namespace orva {
 
 namespace {
 
+// The control keys a line knows.
+namespace control {
+constexpr int ctrlC = 3, backspace = 8, tab = 9, ctrlL = 12, enter = 13, ctrlU = 21, ctrlX = 24, escape = 27,
+              del = 127;
+}  // namespace control
+
 // Where the line reader goes after a key.
 enum class Next {
   prompt,    // accepted or deleted: redraw the cursor, restart the idle count, wait again
@@ -55,7 +61,7 @@ bool typeable(const Board& b, unsigned char ch) { return ch >= 32 && (ch <= 126 
 std::string acceptedAsTyped(const Board& b, const LineOptions& options, const std::string& text) {
   std::string kept;
   for (char c : text)
-    if (!inRefusedSet(options, c) && c != 127 && typeable(b, static_cast<unsigned char>(c))) kept += c;
+    if (!inRefusedSet(options, c) && c != control::del && typeable(b, static_cast<unsigned char>(c))) kept += c;
   return kept;
 }
 
@@ -67,8 +73,8 @@ void beginLine(Board& b, LineOptions& options) {
   in.lastKeySeconds = b.time.elapsedSeconds;
   if (in.capsLock) options.upperCase = true;
   in.prefillMode = 0;
-  if (options.inputMode == 4) {
-    options.forbiddenSet = 2;
+  if (options.inputMode == InputMode::fileName) {
+    options.forbiddenSet = ForbiddenSet::words;
     options.maxLength = 12;
     options.upperCase = true;
   }
@@ -138,10 +144,10 @@ std::optional<Next> lineKey(Board& b, LineOptions& options, const KeyPress& key,
     beep(b);
     return Next::wait;
   }
-  if (c == 8 || c == 127) return deleteLast(b);
+  if (c == control::backspace || c == control::del) return deleteLast(b);
   // Typing replaces an editable default; a function or cursor key is not typing.
   if (!key.extended) {
-    if (in.prefillMode == 1 && c != 13 && c != ' ' && c != 3) {
+    if (in.prefillMode == 1 && c != control::enter && c != ' ' && c != control::ctrlC) {
       eraseInput(b);
       in.inputText.clear();
     }
@@ -149,27 +155,27 @@ std::optional<Next> lineKey(Board& b, LineOptions& options, const KeyPress& key,
   }
   if (options.quoteToApostrophe && c == '"') c = '\'';
   switch (c) {
-    case 3:
+    case control::ctrlC:
       in.inputText = "\x03";
       return Next::finish;
-    case 9:
+    case control::tab:
       if (in.inputText.size() < 60 && options.maxLength == 0) {
         tabToNextStop(b);
         return Next::wait;
       }
       break;
-    case 12:
+    case control::ctrlL:
       options.upperCase = false;
       in.capsLock = false;
       break;
-    case 21:
+    case control::ctrlU:
       if (!key.fromCaller) {
         options.upperCase = true;
         in.capsLock = true;
       }
       break;
-    case 24:
-    case 27:
+    case control::ctrlX:
+    case control::escape:
       eraseInput(b);
       return Next::restart;
     default:
@@ -220,7 +226,7 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
     in.inputText = std::move(typed);
     return Next::leave;
   }
-  if (c == 13) return Next::finish;
+  if (c == control::enter) return Next::finish;
   std::string& t = in.inputText;
   if (options.maxLength != 0 && static_cast<int>(t.size()) >= options.maxLength) {
     beep(b);
@@ -235,14 +241,15 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
   }
   if (!typeable(b, ch)) return Next::wait;
 
-  if (options.inputMode == 1 || (options.inputMode == 2 && t.find(';') != std::string::npos)) {
+  if (options.inputMode == InputMode::masked ||
+      (options.inputMode == InputMode::maskedAfterSemicolon && t.find(';') != std::string::npos)) {
     printText(b, "_");
   } else {
-    if (options.inputMode == 4 && applyFileNameRules(b, ch)) {
+    if (options.inputMode == InputMode::fileName && applyFileNameRules(b, ch)) {
       beep(b);
       return Next::wait;
     }
-    if (options.inputMode == 3 && t.size() == 3 && ch != '-') {
+    if (options.inputMode == InputMode::telephone && t.size() == 3 && ch != '-') {
       t += '-';
       printText(b, "-");
     }
@@ -266,6 +273,11 @@ Next handleKey(Board& b, LineOptions& options, const KeyPress& key) {
 
 TypedLine inputLine(Board& b, LineOptions options) {
   drawStatusLine(b);
+  // Into the carry, where the wrap's word waits too: a restart of the line (Ctrl-X) finds it empty.
+  if (!options.pretyped.empty()) {
+    b.in.carryText = std::move(options.pretyped);
+    b.in.carryMode = options.pretypedContinues ? 2 : 1;
+  }
   beginLine(b, options);
   Next next = Next::prompt;
   for (;;) {
@@ -288,5 +300,11 @@ TypedLine inputLine(Board& b, LineOptions options) {
 }
 
 std::string inputKey(Board& b) { return inputLine(b, {.upperCase = true, .singleKey = true}).text; }
+
+std::optional<char> menuKey(Board& b) {
+  const std::string key = inputKey(b);
+  if (runPendingChat(b)) return std::nullopt;
+  return key.empty() ? '\0' : key[0];
+}
 
 }  // namespace orva

@@ -1,6 +1,5 @@
 #include "terminal/output.h"
 
-#include <cstdio>
 #include <string>
 
 #include "board/board.h"
@@ -54,16 +53,6 @@ std::string dividerLine(const Board& b, int count) {
   std::string line;
   for (int i = 0; i < count; ++i) line += b.out.dividerChar;
   return line;
-}
-
-std::string numberItem(long long n) { return numberText(n) + " "; }
-
-std::string numberText(long long n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-
-std::string zeroFilled(int n, int digits) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%0*d", digits, n);
-  return text;
 }
 
 void buildColours(Board& b) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/number_text.h"   // numberText and its kin, which most printing uses
+
 namespace orva {
 struct Board;
 
@@ -46,12 +48,5 @@ void clearScreen(Board& b);
 
 // A rule of count line characters (dividerChar: "-", or the box-drawing character with colour on).
 std::string dividerLine(const Board& b, int count);
-
-// Number formatting of the original: list items carry a leading blank (or "-") and a trailing
-// blank; numbers turned into text carry the leading blank only.
-std::string numberItem(long long n);   // " 5 ", "-5 "
-std::string numberText(long long n);   // " 5", "-5"
-// Digits zero-filled to a fixed width, as in file names: zeroFilled(12, 5) is "00012".
-std::string zeroFilled(int n, int digits);
 
 }  // namespace orva

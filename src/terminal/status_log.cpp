@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
+#include "records/numeric_value.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -28,16 +28,10 @@ void rollDayOver(Board& b) {
     for (const std::string& field : readTextFields(b.files().readAll(statusFile))) copy += field + lineEnd;
     b.files().writeAll("YESTRDAY.LOG", copy);
   });
-  std::fill(b.stats.statusCounts + 6, b.stats.statusCounts + 13, 0);
+  std::fill(b.stats.statusCounts + statusLine::callsToday, b.stats.statusCounts + statusLine::newUsersToday + 1, 0);
 }
 
 }  // namespace
-
-std::string formatStatusLog(const std::array<std::string, 12>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + lineEnd;
-  return bytes;
-}
 
 void createStatusLog(Board& b) {
   guarded(b, [&] {
@@ -55,16 +49,17 @@ void loadStatusLog(Board& b) {
     // A file cut short reads its missing lines as empty (counts as 0) rather than failing every pass.
     lines.resize(std::max<std::size_t>(lines.size(), 12));
     for (int i = 1; i <= 12; ++i) b.stats.statusLines[i] = lines[static_cast<std::size_t>(i - 1)];
-    for (int i = 5; i <= 12; ++i) b.stats.statusCounts[i] = wholeValue(b.stats.statusLines[i]);
+    for (int i = statusLine::totalLogons; i <= 12; ++i) b.stats.statusCounts[i] = wholeValue(b.stats.statusLines[i]);
   });
 }
 
 void saveStatusLog(Board& b) {
   updateDateTime(b);
-  if (b.time.todayText != b.stats.statusLines[1]) rollDayOver(b);
+  if (b.time.todayText != b.stats.statusLines[statusLine::date]) rollDayOver(b);
   std::array<std::string, 12> lines{b.time.todayText};
-  for (int i = 2; i <= 5; ++i) lines[static_cast<std::size_t>(i - 1)] = b.stats.statusLines[i];
-  for (int i = 6; i <= 12; ++i) lines[static_cast<std::size_t>(i - 1)] = std::to_string(b.stats.statusCounts[i]);
+  for (int i = statusLine::lastCaller; i <= statusLine::totalLogons; ++i)
+    lines[static_cast<std::size_t>(i - 1)] = b.stats.statusLines[i];
+  for (int i = statusLine::callsToday; i <= 12; ++i) lines[static_cast<std::size_t>(i - 1)] = std::to_string(b.stats.statusCounts[i]);
   guarded(b, [&] { b.files().writeAll(statusFile, formatStatusLog(lines)); });
   loadStatusLog(b);
 }

@@ -1,12 +1,8 @@
 #pragma once
-#include <array>
-#include <string>
+#include "records/status_log.h"
 
 namespace orva {
 struct Board;
-
-// STATUS.LOG's bytes: 12 lines, each ended by CR LF.
-std::string formatStatusLog(const std::array<std::string, 12>& lines);
 
 void createStatusLog(Board& b);
 void loadStatusLog(Board& b);

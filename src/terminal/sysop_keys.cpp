@@ -44,6 +44,13 @@ void sysopKey(Board& b, int scanCode, bool singleKeyPrompt) {
   }
 }
 
+bool runPendingChat(Board& b) {
+  if (!b.in.chatPending) return false;
+  b.in.chatPending = false;
+  chat(b);
+  return true;
+}
+
 void chat(Board& b) {
   InputState& in = b.in;
   if (in.inChat) return;

@@ -7,9 +7,9 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
 #include "platform/dos_error.h"
 #include "platform/text_line_reader.h"
+#include "records/letter_case.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/line_control.h"

@@ -1,5 +1,5 @@
 #include "board/board.h"
-#include "board/text_columns.h"
+#include "records/text_columns.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -51,7 +51,7 @@ void batchDownload(Board& b) {
     return;
   }
   if (key != "D" && key != "G") return;
-  if (key == "G") b.in.idleLimitSeconds = 1;
+  if (key == "G") b.in.idleLimitSeconds = goodbyeIdleSeconds;
   if (!writeBatchList(b)) return;
   if (sendFiles(b, "@" + b.config.homeDir() + "\\" + batchListFile, t.queuedBytes, t.queue)) emptyQueue(b);
 }

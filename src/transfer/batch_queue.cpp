@@ -1,7 +1,7 @@
 #include "transfer/batch_queue.h"
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/output.h"
 #include "transfer/transfer_figures.h"
 

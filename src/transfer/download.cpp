@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -26,9 +26,10 @@ void printRed(Board& b, const std::string& prefix, const std::string& text) {
   printLine(b, prefix + colour(b, Colour::brightRed) + text);
 }
 
-// Steps 2 to 4: false when the ratio keeps the caller from downloading.
+// The download checks (the reminder of the messages, the ratio): false when the ratio keeps the caller
+// from downloading. The sysop and callers exempt from the checks pass without either.
 bool ratioAllows(Board& b) {
-  if (b.user.hasPrivilege('9') || b.user.hasPrivilege('7')) return true;
+  if (b.user.hasPrivilege(Privilege::sysop) || b.user.hasPrivilege(Privilege::noDownloadChecks)) return true;
   if (!b.read.messagesVisited) {
     printLine(b, std::string(lineEnd) + "Don't forget to check into the message area occasionally!");
     beep(b);
@@ -103,7 +104,8 @@ void downloadFile(Board& b) {
   }
   if (!ratioAllows(b)) return;
   printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Download File #: ");
-  const std::string answer = inputLine(b, {.upperCase = true, .forbiddenSet = 2, .maxLength = 5}).text;
+  const std::string answer =
+      inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 5}).text;
   if (answer.empty()) return;
   if (checkNumeric(answer)) {
     printLine(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Download files can ONLY be requested by NUMBER.");
@@ -134,7 +136,7 @@ void downloadFile(Board& b) {
   const std::string key = inputKey(b);
   const QueuedFile file{path, record->fileName, record->fileSize, std::to_string(std::max(1LL, seconds / 60)),
                         record->description, t.currentSection, number};
-  if (key == "G") b.in.idleLimitSeconds = 1;
+  if (key == "G") b.in.idleLimitSeconds = goodbyeIdleSeconds;
   if (key == "D" || key == "G") {
     // Only this file was sent: the queue waits for "B" whatever happens.
     sendFiles(b, path, record->fileSize, {file});

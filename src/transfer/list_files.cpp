@@ -2,9 +2,9 @@
 
 #include "board/board.h"
 #include "board/date_number.h"
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
-#include "board/text_columns.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
+#include "records/text_columns.h"
 #include "terminal/output.h"
 #include "terminal/text_display.h"
 #include "transfer/sections.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
 
 namespace orva {
 struct Board;

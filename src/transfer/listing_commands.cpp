@@ -2,8 +2,8 @@
 
 #include "board/board.h"
 #include "board/date_number.h"
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "transfer/list_files.h"
@@ -27,9 +27,10 @@ void newFilesCommand(Board& b) {
   std::string answer;
   for (;;) {
     const std::string& lastCall = b.user.currentRecord[userField::lastCallDate];
-    b.in.carryText = dateToNumber(numericValue(lastCall) == 0 ? b.time.todayText : lastCall);
+    const std::string offered = dateToNumber(numericValue(lastCall) == 0 ? b.time.todayText : lastCall);
     printText(b, std::string(lineEnd) + colour(b, Colour::brightGreen) + "Search from date (YYMMDD): ");
-    const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = 2, .maxLength = 6});
+    const TypedLine typed = inputLine(
+        b, {.upperCase = true, .forbiddenSet = ForbiddenSet::words, .maxLength = 6, .pretyped = offered});
     if (!typed.finished) return;
     answer = typed.text;
     if (!answer.empty() && !checkNumeric(answer)) break;
@@ -43,7 +44,7 @@ void newFilesCommand(Board& b) {
 
 void searchFilesCommand(Board& b) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Search for: ");
-  const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = 1, .maxLength = 8});
+  const TypedLine typed = inputLine(b, {.upperCase = true, .forbiddenSet = ForbiddenSet::names, .maxLength = 8});
   if (!typed.finished || typed.text.empty()) return;
   b.transfer.searchText = upperCased(typed.text);
   b.transfer.searchMode = true;

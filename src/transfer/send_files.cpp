@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
@@ -36,7 +36,7 @@ bool sendFiles(Board& b, const std::string& target, const std::string& bytes, co
   const DriverLog log = runDriver(b, protocol.sendArguments, target, downloadRun);
   b.clock().sleep(3);
   if (log.failed()) {
-    b.in.idleLimitSeconds = 360;
+    b.in.idleLimitSeconds = callerIdleSeconds;
     printLine(b, colour(b, Colour::brightRed) + "Download Aborted.");
     return false;
   }
@@ -45,7 +45,7 @@ bool sendFiles(Board& b, const std::string& target, const std::string& bytes, co
   printLine(b, std::string(lineEnd) + colour(b, Colour::brightWhite) + "CPS Average   : " +
                    singleText(static_cast<float>(log.rate)));
   printLine(b, "Efficiency    :" + numberText(static_cast<long long>(std::trunc(efficiency))) + "%");
-  b.stats.countOne(10);
+  b.stats.countOne(statusLine::downloadsToday);
   std::string& downloaded = b.user.currentRecord[userField::downloadBytes];
   downloaded = doubleText(numericValue(downloaded) + numericValue(bytes));
   printLine(b, "Total DL Bytes: " + downloaded);

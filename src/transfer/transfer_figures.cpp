@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 namespace {
@@ -49,10 +49,6 @@ std::string estimateLine(long long seconds) {
 float transferEfficiency(double rate, int nominalCps) {
   if (nominalCps <= 0) return 0;
   return static_cast<float>(rate) / static_cast<float>(nominalCps) * 100.0f;
-}
-
-std::string efficiencyDigits(float efficiency) {
-  return std::to_string(static_cast<long long>(std::trunc(efficiency))).substr(0, 3);
 }
 
 std::string singleText(float value) {

@@ -21,8 +21,6 @@ std::string estimateLine(long long seconds);
 
 // rate / nominal cps x 100; 0 when the nominal speed is 0.
 float transferEfficiency(double rate, int nominalCps);
-// The whole-number part's digits, at most the first 3: 1234.5 gives "123", 95.9 gives "95".
-std::string efficiencyDigits(float efficiency);
 
 // A single-precision number as the board prints it, without the leading blank: whole numbers as
 // digits, anything else in a form that reads back as the same number.

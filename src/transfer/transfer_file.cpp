@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "terminal/error_trap.h"
 
 namespace orva {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
 
 namespace orva {
 struct Board;

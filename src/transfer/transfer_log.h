@@ -1,29 +1,11 @@
 #pragma once
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "records/transfer_log.h"
+
 namespace orva {
 struct Board;
-
-inline constexpr const char* transferLogFile = "XFER.LOG";
-
-// One file of a transfer as XFER.LOG names it.
-struct LoggedFile {
-  char sectionLetter;
-  std::string fileName;
-};
-
-// An XFER.LOG line: user name in 20 columns, the direction (" DL " or " UL "), section letter, blank,
-// file name in 13, time right-aligned in 10, "/", date right-aligned in 8, " - ", protocol name and
-// " (" + at most 3 digits of the efficiency + "%)". A value wider than its column is written whole.
-std::string transferLogLine(const std::string& userName, std::string_view direction, const LoggedFile& file,
-                            const std::string& time, const std::string& date, std::string_view protocolName,
-                            float efficiency);
-// The file's bytes: the new lines, then of the first keptLines old ones, up to the first empty one,
-// those longer than 30 characters, each cut to 79.
-std::string formatTransferLog(const std::vector<std::string>& newLines, const std::vector<std::string>& oldLines,
-                              std::size_t keptLines);
 
 // Puts one line per file at the head of XFER.LOG with the current time and date and the current
 // protocol; false when the error trap acted.

@@ -27,7 +27,8 @@ struct After {
 constexpr After promptAgain{After::prompt};
 constexpr After leaveFor(NextMenu menu) { return {After::leave, menu}; }
 
-// Steps 1 and 2 of a cycle; false when the closed file area sends a caller back to the main menu.
+// The start of a cycle, before its first prompt: the closed file area said, and the listing values set
+// anew. False when the file area is closed to a caller, who goes back to the main menu.
 bool startCycle(Board& b) {
   if (!b.config.transferOpen) {
     printLine(b, std::string(lineEnd) + colour(b, Colour::brightRed) +
@@ -43,10 +44,10 @@ bool startCycle(Board& b) {
   return true;
 }
 
-After dispatch(Board& b, const std::string& key) {
-  switch (key.empty() ? '\r' : key[0]) {
+After dispatch(Board& b, char key) {
+  switch (key) {
     case '?':
-    case '\r':
+    case '\0':
       showTextFile(b, "XFM" + b.out.ansiSuffix);
       return promptAgain;
     case '+':
@@ -56,7 +57,7 @@ After dispatch(Board& b, const std::string& key) {
       previousSection(b);
       break;
     case 'A':
-      if (b.user.hasPrivilege('1')) return leaveFor(NextMenu::message);
+      if (b.user.hasPrivilege(Privilege::messageBases)) return leaveFor(NextMenu::message);
       accessDenied(b);
       break;
     case 'B':
@@ -90,7 +91,7 @@ After dispatch(Board& b, const std::string& key) {
       selectSection(b);
       break;
     case 'T':
-      if (b.user.hasPrivilege('9')) showTransferLog(b);
+      if (b.user.hasPrivilege(Privilege::sysop)) showTransferLog(b);
       else accessDenied(b);
       break;
     case 'U':
@@ -101,7 +102,7 @@ After dispatch(Board& b, const std::string& key) {
       break;
     case '^':
       // Without the sysop's privilege the key does nothing at all.
-      if (b.user.hasPrivilege('9')) return leaveFor(NextMenu::sysop);
+      if (b.user.hasPrivilege(Privilege::sysop)) return leaveFor(NextMenu::sysop);
       return promptAgain;
     default:
       invalidCommand(b);
@@ -118,13 +119,9 @@ NextMenu transferMenu(Board& b) {
     for (;;) {
       flushInput(b);
       menuPrompt(b, "UL/DL [" + sectionName(b, b.transfer.currentSection) + "]: ");
-      const std::string key = inputKey(b);
-      if (b.in.chatPending) {
-        b.in.chatPending = false;
-        chat(b);
-        break;
-      }
-      const After after = dispatch(b, key);
+      const std::optional<char> key = menuKey(b);
+      if (!key) break;
+      const After after = dispatch(b, *key);
       if (after.what == After::leave) return after.menu;
       if (after.what == After::cycle) break;
     }

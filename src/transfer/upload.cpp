@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
 #include "board/protocol_table.h"
-#include "board/user_fields.h"
+#include "records/numeric_value.h"
+#include "records/user_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/forbidden_chars.h"
@@ -23,7 +23,6 @@
 namespace orva {
 namespace {
 
-constexpr int uploadCountEntry = 9;   // the day's uploads among the status counts
 
 const FieldDef& fieldDef(const Board& b, int field) { return b.config.uploadFieldDefs[static_cast<std::size_t>(field)]; }
 
@@ -39,7 +38,7 @@ enum class NameAnswer { given, empty, tooShort };
 
 NameAnswer askFileName(Board& b, std::string& name) {
   printText(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + fieldDef(b, 1).label);
-  name = answered(b, {.inputMode = 4});
+  name = answered(b, {.inputMode = InputMode::fileName});
   if (name.empty()) return NameAnswer::empty;
   if (static_cast<int>(name.size()) < fieldDef(b, 1).minLength) {
     printLine(b, std::string(lineEnd) + b.out.lengthTooText + "short. Min chrs =" + numberText(fieldDef(b, 1).minLength));
@@ -99,7 +98,7 @@ void reportAndLog(Board& b, int section, const TransferRecord& record, double ra
   printLine(b, colour(b, Colour::brightWhite) + std::string(lineEnd) + "Bytes Recvd   : " + record.fileSize +
                    std::string(lineEnd) + "CPS Average   : " + singleText(static_cast<float>(rate)));
   printLine(b, "Efficiency    :" + numberText(static_cast<long long>(efficiency)) + "%");
-  b.stats.countOne(uploadCountEntry);
+  b.stats.countOne(statusLine::uploadsToday);
   std::string& total = b.user.currentRecord[userField::uploadBytes];
   total = doubleText(numericValue(total) + numericValue(record.fileSize));
   printLine(b, "Total UL Bytes: " + total);

@@ -4,8 +4,9 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
-#include "board/text_fields.h"
+#include "records/letter_case.h"
+#include "records/newuser_log.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -13,7 +14,6 @@
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
 #include "users/hang_up.h"
-#include "users/newuser_log.h"
 #include "users/user_file.h"
 
 namespace orva {
@@ -30,16 +30,13 @@ bool askYes(Board& b, const std::string& question) {
 using Answers = std::array<std::string, answerCount + 1>;   // 1..8
 
 LineOptions prepareAnswerInput(Board& b, int field, const std::string& proposedName) {
-  LineOptions options{.forbiddenSet = 1,
+  LineOptions options{.forbiddenSet = ForbiddenSet::names,
                       .maxLength = b.config.userFieldDefs[static_cast<std::size_t>(field)].maxLength,
                       .capitaliseFirst = true};
-  if (field == 1 && proposedName.find(';') == std::string::npos) {
-    b.in.carryText = proposedName;
-    b.in.carryMode = proposedName.empty() ? 0 : 1;
-  }
+  if (field == 1 && proposedName.find(';') == std::string::npos) options.pretyped = proposedName;
   if (field == 4) options.upperCase = true;
-  if (field == 7) options.inputMode = 3;
-  if (field == 8) options.inputMode = 1;
+  if (field == 7) options.inputMode = InputMode::telephone;
+  if (field == 8) options.inputMode = InputMode::masked;
   return options;
 }
 
@@ -123,7 +120,7 @@ UserRecord newRecord(Board& b, const Answers& answers) {
 
 void logNewUser(Board& b, const UserRecord& record) {
   printText(b, "Updating the system NEW USER log... ");
-  b.stats.countOne(12);
+  b.stats.countOne(statusLine::newUsersToday);
   saveStatusLog(b);
   updateDateTime(b);
   std::string line = formatNewUserLogLine({record.fields[userField::userName], record.fields[userField::city],

@@ -1,6 +1,6 @@
 #include "board/board.h"
 #include "board/date_number.h"
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
@@ -15,9 +15,9 @@ namespace {
 
 void countLogon(Board& b) {
   StatusState& s = b.stats;
-  s.countOne(5);
-  s.countOne(6);
-  s.statusLines[5] = std::to_string(s.statusCounts[5]);
+  s.countOne(statusLine::totalLogons);
+  s.countOne(statusLine::callsToday);
+  s.statusLines[statusLine::totalLogons] = std::to_string(s.statusCounts[statusLine::totalLogons]);
   saveStatusLog(b);
 }
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/numeric_value.h"
+#include "records/caller_log.h"
+#include "records/numeric_value.h"
 #include "terminal/call_clock.h"
 #include "terminal/error_trap.h"
 #include "terminal/input.h"
 #include "terminal/output.h"
 #include "terminal/status_log.h"
 #include "terminal/text_display.h"
-#include "users/caller_log.h"
 #include "users/hang_up.h"
 #include "users/user_file.h"
 
@@ -60,12 +60,13 @@ void updateStatistics(Board& b) {
   printLocal(b, std::string(lineEnd) + colour(b, Colour::brightCyan) + "Updating System Statistic's Log... ");
   int minutes = b.time.elapsedSeconds / 60;
   StatusState& s = b.stats;
-  s.statusLines[3] = b.time.nowText;
-  s.statusLines[4] = std::to_string(minutes);
-  s.statusLines[2] = b.user.currentUserName;
+  s.statusLines[statusLine::lastLogoffTime] = b.time.nowText;
+  s.statusLines[statusLine::lastCallMinutes] = std::to_string(minutes);
+  s.statusLines[statusLine::lastCaller] = b.user.currentUserName;
   // Today's minutes cannot exceed the minutes the day has had.
   int sinceMidnight = static_cast<int>(b.clock().secondsSinceMidnight() / 60);
-  s.statusCounts[11] = std::min(cappedSum(s.statusCounts[11], minutes), sinceMidnight);
+  std::int32_t& minutesToday = s.statusCounts[statusLine::minutesToday];
+  minutesToday = std::min(cappedSum(minutesToday, minutes), sinceMidnight);
   saveStatusLog(b);
   printLocal(b, doubleLineEnd);
 }
@@ -99,7 +100,7 @@ void finishLogoff(Board& b) {
 void recordCall(Board& b) {
   if (!callIsRecorded(b)) return;
   writeCallerLog(b);
-  if (b.user.hasPrivilege('0')) return;
+  if (b.user.hasPrivilege(Privilege::pendingValidation)) return;
   if (!isSysop(b)) rewriteUserRecord(b);
   updateStatistics(b);
 }

@@ -2,9 +2,10 @@
 
 #include "board/board.h"
 #include "board/board_exits.h"
-#include "board/letter_case.h"
-#include "board/numeric_value.h"
-#include "board/text_fields.h"
+#include "records/letter_case.h"
+#include "records/numeric_value.h"
+#include "records/password.h"
+#include "records/text_fields.h"
 #include "terminal/call_clock.h"
 #include "terminal/caller_output.h"
 #include "terminal/input.h"
@@ -13,7 +14,6 @@
 #include "terminal/text_display.h"
 #include "users/application.h"
 #include "users/hang_up.h"
-#include "users/password.h"
 #include "users/user_file.h"
 #include "users/user_index.h"
 
@@ -34,7 +34,8 @@ TypedName askName(Board& b) {
   b.user.logonInProgress = true;
   flushInput(b);
   printText(b, std::string(lineEnd) + colour(b, Colour::brightYellow) + "Please enter your name: ");
-  const TypedLine line = inputLine(b, {.inputMode = 2, .maxLength = 35, .capitaliseFirst = true});
+  const TypedLine line =
+      inputLine(b, {.inputMode = InputMode::maskedAfterSemicolon, .maxLength = 35, .capitaliseFirst = true});
   TypedName typed;
   std::string text = normaliseSpaces(line.text);
   typed.proposed = text;
@@ -97,8 +98,10 @@ void passwordPrompt(Board& b, int attempts, TypedName typed) {
     }
     if (!typed.passwordGiven) {
       printText(b, colour(b, Colour::brightYellow) + "       System Password: ");
-      typed.password =
-          inputLine(b, {.upperCase = true, .inputMode = 1, .maxLength = b.config.userFieldDefs[8].maxLength}).text;
+      typed.password = inputLine(b, {.upperCase = true,
+                                     .inputMode = InputMode::masked,
+                                     .maxLength = b.config.userFieldDefs[8].maxLength})
+                           .text;
     }
     if (passwordMatches(b.user.currentRecord[userField::password], typed.password)) return;
     printText(b, std::string(lineEnd) + colour(b, Colour::brightRed) + "Incorrect!" + lineEnd);
@@ -136,7 +139,8 @@ void namePrompt(Board& b) {
     }
     b.user.currentRecordNumber = number;
     takeCurrentUserRecord(b.user, *record);
-    if (b.user.currentRecord[userField::messageAccess].find('0') != std::string::npos) refusePending(b);
+    const std::string& access = b.user.currentRecord[userField::messageAccess];
+    if (access.find(static_cast<char>(Privilege::pendingValidation)) != std::string::npos) refusePending(b);
     takeMinutesUsedToday(b);
     b.user.effectiveMessageAccess = b.user.currentRecord[userField::messageAccess];
     checkTimeLimit(b);

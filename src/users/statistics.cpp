@@ -28,10 +28,11 @@ std::string counter(const Board& b, int j) { return std::to_string(b.stats.statu
 // Minutes callers used today, this call's so far included, but never more than the day has had;
 // the counter is corrected to match.
 long minutesUsedTodayBySystem(Board& b, double minutesSinceMidnight) {
-  long t = std::lround(b.stats.statusCounts[11] + b.time.elapsedSeconds / 60.0);
+  std::int32_t& minutesToday = b.stats.statusCounts[statusLine::minutesToday];
+  long t = std::lround(minutesToday + b.time.elapsedSeconds / 60.0);
   if (t > minutesSinceMidnight) {
     t = std::lround(minutesSinceMidnight);
-    b.stats.statusCounts[11] = static_cast<std::int32_t>(t);
+    minutesToday = static_cast<std::int32_t>(t);
   }
   return t;
 }

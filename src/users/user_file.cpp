@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/letter_case.h"
+#include "records/letter_case.h"
+#include "records/password.h"
 #include "terminal/error_trap.h"
 #include "terminal/output.h"
-#include "users/password.h"
 #include "users/user_index.h"
 
 namespace orva {

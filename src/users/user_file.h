@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
-#include "users/user_record.h"
+#include "records/user_record.h"
 
 namespace orva {
 struct Board;

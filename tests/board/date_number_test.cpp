@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/numeric_value.h"
+#include "records/numeric_value.h"
 
 namespace orva {
 namespace {

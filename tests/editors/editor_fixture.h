@@ -1,12 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/board_exits.h"
 #include "editors/compose_text.h"
+#include "editors/edit_session.h"
 #include "support/sim_board.h"
 #include "support/text_count.h"
 #include "terminal/output.h"
@@ -14,7 +16,7 @@
 namespace orva {
 
 // A caller on line who composes a text: the steps answer the editor's prompts as they appear, and
-// compose() runs composeText until it returns.
+// compose() runs composeText until it returns. What it gives back is in composed.
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
@@ -49,8 +51,9 @@ class EditorTest : public ::testing::Test {
   // Runs composeText; a script that ran dry leaves the editor waiting until the idle time-out.
   void compose(bool idleIsExpected = false) {
     bool hungUp = false;
+    composed.reset();
     try {
-      composeText(b);
+      composed = composeText(b, draft);
     } catch (const HangUp&) {
       hungUp = true;
     }
@@ -62,19 +65,18 @@ class EditorTest : public ::testing::Test {
 
   static int count(const std::string& text, const std::string& what) { return testing::countOf(text, what); }
 
-  // The text as the sysop's load-file command leaves it before it enters the prompt.
-  void load(const std::vector<std::string>& lines) {
-    b.edit.buffer.clear();
-    for (std::size_t i = 0; i < lines.size(); ++i) b.edit.buffer.lines[i + 1] = lines[i];
-    b.edit.nextLineIndex = static_cast<int>(lines.size()) + 1;
-  }
+  // The text as the sysop's load-file command leaves it before it enters the prompt, in session.
+  void load(const std::vector<std::string>& lines) { loadText(session, lines); }
+  // The LINE EDITOR prompt over the loaded session.
+  void editLoaded() { composed = lineEditorMenu(b, session); }
   static std::vector<std::string> numbered(int count) {
     std::vector<std::string> lines;
     for (int n = 1; n <= count; ++n) lines.push_back("line " + std::to_string(n));
     return lines;
   }
 
-  std::vector<std::string> text() const { return b.edit.buffer.text(); }
+  // The text composed; empty when it was abandoned.
+  std::vector<std::string> text() const { return composed.value_or(std::vector<std::string>{}); }
   const std::string& caller() { return sim.line().callerPlainText(); }
   const std::string& callerBytes() const { return sim.callerText(); }
   // What the caller saw from the first time `from` appeared on.
@@ -85,6 +87,9 @@ class EditorTest : public ::testing::Test {
 
   SimBoard sim;
   Board& b = sim.board;
+  Draft draft;
+  EditSession session{draft};
+  std::optional<std::vector<std::string>> composed;
 };
 
 }  // namespace orva

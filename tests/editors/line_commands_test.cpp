@@ -116,12 +116,12 @@ TEST_P(Commands, ChangeTheTextAndKeepEntryAfterIt) {
   when(label(next), "end\r");
   when(label(next + 1), "\r");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   ASSERT_TRUE(sim.platform.script().pendingSteps().empty()) << caller();
   std::vector<std::string> expected = c.after;
   expected.push_back("end");
   EXPECT_EQ(text(), expected);
-  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_TRUE(composed.has_value());
   const std::string shown = seenAfter(prompt + key);
   const std::string command = shown.substr(0, shown.find(prompt + "C"));
   std::size_t from = 0;

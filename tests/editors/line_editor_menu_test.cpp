@@ -27,13 +27,13 @@ TEST_F(LineEditorMenu, InsertOnAFullBufferDoesNothingAndInsertThatFillsItStops) 
   when("BEFORE line #: ", "1\r");
   when(prompt, "C");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   ASSERT_TRUE(sim.platform.script().pendingSteps().empty()) << caller();
   ASSERT_EQ(text().size(), 60u);
   EXPECT_EQ(text()[1], "new");
   EXPECT_EQ(text()[2], "line 2");
   EXPECT_EQ(text()[59], "line 59");
-  EXPECT_EQ(b.edit.nextLineIndex, 61);
+  EXPECT_EQ(session.nextLineIndex, 61);
   EXPECT_THAT(seenAfter("new\r\n"), Not(HasSubstr("3  : ")));
   EXPECT_THAT(seenAfter("BEFORE line #: 1\r\n"), Not(HasSubstr("BETWEEN")));
   EXPECT_THAT(seenAfter(prompt + "C"), HasSubstr("--- No More Room ---"));
@@ -55,7 +55,7 @@ TEST_F(LineEditorMenu, TheLastLineStopsAt68CharactersInEntryAndInsert) {
   when(prompt, "C");
   when(label(60), typed + "\r");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   ASSERT_TRUE(sim.platform.script().pendingSteps().empty()) << caller();
   ASSERT_EQ(text().size(), 60u);
   EXPECT_EQ(text()[0], typed.substr(0, 68));
@@ -70,12 +70,12 @@ TEST_F(LineEditorMenu, ReplyContextShownByO) {
   load({"x"});
   when(prompt, "O");
   sim.platform.script().whenSeen(SimSide::caller, prompt, [this] {
-    b.edit.replyByMail = true;
+    draft.replyByMail = true;
     sim.line().callerTypes("O");
   });
   when(prompt, "S");
-  b.edit.replyContext = "REPLY.TXT";
-  lineEditorMenu(b);
+  draft.replyContext = "REPLY.TXT";
+  editLoaded();
   const std::string shown = "Original message\r\nsecond line\r\n\r\n[60 mins] " + prompt;
   EXPECT_THAT(caller(), HasSubstr(prompt + "O\r\n\r\n" + shown + "O\r\n\r\n\r\n" + shown + "S"));
 }
@@ -84,7 +84,7 @@ TEST_F(LineEditorMenu, WithoutAReplyContextOShowsNothing) {
   load({"x"});
   when(prompt, "O");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   EXPECT_THAT(caller(), HasSubstr(prompt + "O\r\n\r\n[60 mins] " + prompt + "S"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(LineEditorMenu, HelpByQuestionMarkAndEnterAndUnknownKeys) {
   when(prompt, "\r");
   when(prompt, "Z");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   EXPECT_EQ(count(caller(), "Line editor help\r\n"), 2);
   EXPECT_THAT(caller(), HasSubstr(prompt + "Z\r\n\r\nInvalid command. Press ? for help menu.\r\n"));
   EXPECT_THAT(text(), ElementsAre("x"));
@@ -120,7 +120,7 @@ TEST_P(Paging, ThePageEndsAtTheMorePromptAndSpaceAborts) {
   if (c.key == "L") when("List from line: 1", "\r");
   when("More", c.atMore);
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   ASSERT_TRUE(sim.platform.script().pendingSteps().empty()) << caller();
   const std::string listing = seenAfter(prompt + c.key);
   EXPECT_THAT(listing, HasSubstr(c.label21 + "line 21\r\nMore"));
@@ -146,7 +146,7 @@ TEST_F(LineEditorMenu, PromptColours) {
   when(prompt, "L");
   when("List from line: 1", "\r");
   when(prompt, "S");
-  lineEditorMenu(b);
+  editLoaded();
   auto c = [this](Colour k) { return colour(b, k); };
   const std::string& bytes = callerBytes();
   EXPECT_THAT(bytes, HasSubstr("\r\n" + c(Colour::brightGreen) + "Delete from line: "));

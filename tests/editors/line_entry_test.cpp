@@ -25,7 +25,7 @@ TEST_F(LineEntry, LinesThenSaveKeepTheTextWithTheLabelsAsShown) {
   when("LINE EDITOR: ", "S");
   compose();
   EXPECT_THAT(text(), ElementsAre("Hello there,", "second line"));
-  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_TRUE(composed.has_value());
   EXPECT_EQ(b.edit.editLineLimit, 60);
   EXPECT_THAT(caller(), HasSubstr(banner60 + "1  : Hello there,\r\n2  : second line\r\n3  : \r\n"));
   // The screen editor is offered first; No leads straight to line entry.
@@ -51,7 +51,7 @@ TEST_F(LineEntry, AnEmptyFirstLineGoesToThePromptAndSavesAnEmptyText) {
   when("LINE EDITOR: ", "S");
   compose();
   EXPECT_THAT(text(), IsEmpty());
-  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_TRUE(composed.has_value());
 }
 
 struct AbortCase {
@@ -71,7 +71,7 @@ TEST_P(AbortAnswers, OnlyYesThrowsTheTextAway) {
   when("Abort (N/y)? ", c.answer);
   if (!c.abandoned) when("LINE EDITOR: ", "S");
   compose();
-  EXPECT_EQ(b.display.outputAborted, c.abandoned);
+  EXPECT_EQ(!composed.has_value(), c.abandoned);
   if (c.abandoned) {
     EXPECT_THAT(text(), IsEmpty());
   } else {
@@ -135,10 +135,10 @@ TEST_P(Limits, WarningNoMoreRoomAndContinueAgain) {
   for (int n = 1; n <= c.limit; ++n) typeAt(label(n), lines[static_cast<std::size_t>(n - 1)] + "\r");
   typeAt("LINE EDITOR: ", "C");
   typeAt("LINE EDITOR: ", "S");
-  composeText(b);
+  composed = composeText(b, session);
   EXPECT_TRUE(sim.platform.script().pendingSteps().empty());
   EXPECT_EQ(text(), lines);
-  EXPECT_EQ(b.edit.nextLineIndex, c.limit + 1);
+  EXPECT_EQ(session.nextLineIndex, c.limit + 1);
   const std::string& seen = c.local ? sim.console().plainText() : caller();
   EXPECT_THAT(seen, HasSubstr("\r\n" + std::to_string(c.limit) + " line input limit."));
   // The local screen carries the status line and the block cursor between the keys: the order of the

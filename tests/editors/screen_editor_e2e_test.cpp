@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "messaging/letter.h"
+#include "records/letter.h"
 #include "startup/telnet_board.h"
 #include "support/pyte_call.h"
 #include "users/ada_account.h"

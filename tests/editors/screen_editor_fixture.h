@@ -16,8 +16,8 @@ class ScreenEditorTest : public EditorTest {
   static constexpr const char* menu = "A)bort, C)ontinue, H)elp, S)ave : ";
 
   ScreenEditorTest() {
-    b.edit.addressee = "Ada Lovelace";
-    b.edit.subject = "Analytical engines";
+    draft.addressee = "Ada Lovelace";
+    draft.subject = "Analytical engines";
   }
 
   // The screen editor taken, and the keys typed at once after the answer.

@@ -27,7 +27,7 @@ TEST_F(ScreenEditor, FrameLabelsAndTextOnBothScreens) {
   writeAndSave("Dear Ada,\r\rthe engine works.");
   compose();
   EXPECT_THAT(text(), ElementsAre("Dear Ada,", " ", "the engine works."));
-  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_TRUE(composed.has_value());
   const std::string blank(80, ' ');
   std::vector<std::string> expected(25, blank);
   expected[1] = placed(placed(placed(placed(blank, 5, "TO : "), 10, "Ada Lovelace"), 35, "SUBJECT: "), 44,
@@ -161,14 +161,14 @@ TEST_F(ScreenEditor, ATextOnPage2OnlySavesWithBlankLinesBeforeIt) {
   std::vector<std::string> expected = blanks(20);
   for (const char* line : {"a", "b", "c"}) expected.push_back(line);
   EXPECT_EQ(text(), expected);
-  EXPECT_FALSE(b.display.outputAborted);
+  EXPECT_TRUE(composed.has_value());
 }
 
 TEST_F(ScreenEditor, SavingNothingCountsAsAbort) {
   writeAndSave("\r\r  \x19");
   compose();
   EXPECT_THAT(text(), IsEmpty());
-  EXPECT_TRUE(b.display.outputAborted);
+  EXPECT_FALSE(composed.has_value());
   EXPECT_EQ(callerBells(), 1);
 }
 
@@ -179,8 +179,8 @@ TEST_F(ScreenEditor, AbortThrowsTheTextAwayAndTheNextTextStartsEmpty) {
   when("[ABORTED]", "");
   accept("new\x1b");
   atMenu("S");
-  composeText(b);
-  EXPECT_TRUE(b.display.outputAborted);
+  composed = composeText(b, draft);
+  EXPECT_FALSE(composed.has_value());
   EXPECT_THAT(text(), IsEmpty());
   EXPECT_THAT(caller(), HasSubstr(std::string(menu) + "A\r\n\r\n[ABORTED]\r\n"));
   compose();

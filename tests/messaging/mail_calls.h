@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "menus/menu_calls.h"
-#include "messaging/letter.h"
+#include "records/letter.h"
 
 namespace orva::testing {
 

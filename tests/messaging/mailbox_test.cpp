@@ -9,18 +9,6 @@
 namespace orva {
 namespace {
 
-TEST(Mailbox, LetterFileNamesHoldFourAndThreeDigits) {
-  struct {
-    int record, letter;
-    const char* path;
-  } const cases[] = {
-      {12, 1, "MAIL\\0012.001"}, {0, 1, "MAIL\\0000.001"}, {9999, 999, "MAIL\\9999.999"}, {1, 42, "MAIL\\0001.042"}};
-  for (const auto& c : cases) EXPECT_EQ(letterFilePath("MAIL", c.record, c.letter), c.path);
-  EXPECT_TRUE(hasMailbox(0));
-  EXPECT_TRUE(hasMailbox(9999));
-  EXPECT_FALSE(hasMailbox(10000));
-}
-
 class MailboxFiles : public ::testing::Test {
  protected:
   MailboxFiles() {

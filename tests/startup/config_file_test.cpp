@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/text_fields.h"
+#include "records/text_fields.h"
 
 namespace orva {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <variant>
 
+#include "records/catalogue.h"
+#include "records/password.h"
+#include "records/user_record.h"
 #include "startup/config_file.h"
-#include "transfer/catalogue.h"
-#include "users/password.h"
-#include "users/user_record.h"
 
 namespace orva {
 namespace {

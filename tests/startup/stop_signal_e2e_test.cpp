@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "board/user_fields.h"
 #include "platform/linux/transfer_bytes.h"
+#include "records/user_fields.h"
 #include "startup/telnet_board.h"
 #include "transfer/telnet_files.h"
 #include "users/ada_account.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/edit_state.h"
 #include "sysop/file_commands.h"
 #include "sysop_calls.h"
 
@@ -26,18 +25,16 @@ std::string numberedLines(int count, std::size_t width) {
 }
 
 TEST(LoadLines, KeepsAtMost250LinesOf75CharactersAndEmptyLinesAsABlank) {
-  EditBuffer buffer;
-  buffer.lines[251 - 1] = "left over";
   std::vector<std::string> lines;
   for (int n = 1; n <= 300; ++n) lines.push_back(n == 2 ? "" : std::string(80, static_cast<char>('a' + n % 26)));
-  ASSERT_EQ(loadLines(buffer, lines), 250);
-  EXPECT_EQ(buffer.lines[1], std::string(75, 'b'));
-  EXPECT_EQ(buffer.lines[2], " ");
-  EXPECT_EQ(buffer.lines[250], std::string(75, static_cast<char>('a' + 250 % 26)));
-  EXPECT_EQ(buffer.text().size(), 250u);
+  const std::vector<std::string> loaded = loadLines(lines);
+  ASSERT_EQ(loaded.size(), 250u);
+  EXPECT_EQ(loaded[0], std::string(75, 'b'));
+  EXPECT_EQ(loaded[1], " ");
+  EXPECT_EQ(loaded[249], std::string(75, static_cast<char>('a' + 250 % 26)));
+  EXPECT_THAT(loaded, ::testing::Each(::testing::Not(::testing::IsEmpty())));   // the text goes on past the empty line
 
-  EXPECT_EQ(loadLines(buffer, {"short", std::string(75, 'y')}), 2);
-  EXPECT_THAT(buffer.text(), ElementsAre("short", std::string(75, 'y')));
+  EXPECT_THAT(loadLines({"short", std::string(75, 'y')}), ElementsAre("short", std::string(75, 'y')));
 }
 
 TEST(DateHeader, PutsTheDateInCharacters26To33UnderlinedByItsLength) {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/catalogue.h"
 #include "startup/telnet_board.h"
-#include "transfer/catalogue.h"
 #include "users/ada_account.h"
 
 #ifdef ORVANET_BINARY

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "records/password.h"
 #include "sysop/user_editor_fixture.h"
-#include "users/password.h"
 
 namespace orva {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "records/user_index.h"
+#include "records/user_record.h"
 #include "sysop/editor_session.h"
 #include "sysop/user_file_editor.h"
 #include "users/user_calls.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace orva {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "records/password.h"
 #include "support/sim_call.h"
 #include "sysop/user_editor_fixture.h"
-#include "users/password.h"
 #include "users/user_calls.h"
 #include "users/user_file.h"
 

@@ -27,20 +27,21 @@ const LineCase lineCases[] = {
     {"upperCase", {.upperCase = true}, nullptr, "abc\r", "ABC", "ABC\r\n"},
     {"capitaliseFirst", {.capitaliseFirst = true}, nullptr, "ada  lovelace\r", "Ada  Lovelace",
      "Ada  Lovelace\r\n"},
-    {"masked", {.inputMode = 1}, nullptr, "pw1\r", "pw1", "___\r\n"},
-    {"maskedAfterSemicolon", {.inputMode = 2}, nullptr, "ada;pw\r", "ada;pw", "ada;__\r\n"},
-    {"telephone", {.inputMode = 3}, nullptr, "5551234\r", "555-1234", "555-1234\r\n"},
-    {"telephoneDashTyped", {.inputMode = 3}, nullptr, "555-1234\r", "555-1234", "555-1234\r\n"},
-    {"fileNameNineLetters", {.inputMode = 4}, nullptr, "abcdefghi\r", "ABCDEFGH.I",
+    {"masked", {.inputMode = InputMode::masked}, nullptr, "pw1\r", "pw1", "___\r\n"},
+    {"maskedAfterSemicolon", {.inputMode = InputMode::maskedAfterSemicolon}, nullptr, "ada;pw\r", "ada;pw",
+     "ada;__\r\n"},
+    {"telephone", {.inputMode = InputMode::telephone}, nullptr, "5551234\r", "555-1234", "555-1234\r\n"},
+    {"telephoneDashTyped", {.inputMode = InputMode::telephone}, nullptr, "555-1234\r", "555-1234", "555-1234\r\n"},
+    {"fileNameNineLetters", {.inputMode = InputMode::fileName}, nullptr, "abcdefghi\r", "ABCDEFGH.I",
      "ABCDEFGH.I\r\n"},
-    {"fileNameSecondDot", {.inputMode = 4}, nullptr, "ab.c.d\r", "AB.CD", "AB.C\aD\r\n"},
-    {"fileNameFourthExtension", {.inputMode = 4}, nullptr, "a.bcde\r", "A.BCD", "A.BCD\a\r\n"},
-    {"fileNameLeadingDot", {.inputMode = 4}, nullptr, ".a\r", "A", "\aA\r\n"},
-    {"fileNameNoBlank", {.inputMode = 4}, nullptr, "a b\r", "AB", "A\aB\r\n"},
-    {"fileNameLimitTwelve", {.inputMode = 4}, nullptr, "abcdefgh.ijkl\r", "ABCDEFGH.IJK",
+    {"fileNameSecondDot", {.inputMode = InputMode::fileName}, nullptr, "ab.c.d\r", "AB.CD", "AB.C\aD\r\n"},
+    {"fileNameFourthExtension", {.inputMode = InputMode::fileName}, nullptr, "a.bcde\r", "A.BCD", "A.BCD\a\r\n"},
+    {"fileNameLeadingDot", {.inputMode = InputMode::fileName}, nullptr, ".a\r", "A", "\aA\r\n"},
+    {"fileNameNoBlank", {.inputMode = InputMode::fileName}, nullptr, "a b\r", "AB", "A\aB\r\n"},
+    {"fileNameLimitTwelve", {.inputMode = InputMode::fileName}, nullptr, "abcdefgh.ijkl\r", "ABCDEFGH.IJK",
      "ABCDEFGH.IJK\a\r\n"},
-    {"forbiddenSet1", {.forbiddenSet = 1}, nullptr, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
-    {"forbiddenSet2", {.forbiddenSet = 2}, nullptr, "a b#c\r", "abc", "a\ab\ac\r\n"},
+    {"forbiddenSet1", {.forbiddenSet = ForbiddenSet::names}, nullptr, "a*b c;\r", "ab c", "a\ab c\a\r\n"},
+    {"forbiddenSet2", {.forbiddenSet = ForbiddenSet::words}, nullptr, "a b#c\r", "abc", "a\ab\ac\r\n"},
     {"maxLength8", {.maxLength = 8}, nullptr, "123456789\b\r", "1234567",
      "12345678\a\b \b\r\n"},
     {"quoteToApostrophe", {.quoteToApostrophe = true}, nullptr, "say \"hi\"\r", "say 'hi'",
@@ -55,8 +56,8 @@ const LineCase lineCases[] = {
     {"fileMenuQuestion", {}, [](InputState& in) { in.fileMenuMode = true; }, "?", "?", "?\r\n"},
     {"fileMenuAtMostEight", {}, [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r", "abcdefgh",
      "abcdefgh\a\r\n"},
-    {"fileMenuNoAutomaticDot", {.inputMode = 4}, [](InputState& in) { in.fileMenuMode = true; }, "abcdefghi\r",
-     "ABCDEFGH", "ABCDEFGH\a\r\n"},
+    {"fileMenuNoAutomaticDot", {.inputMode = InputMode::fileName}, [](InputState& in) { in.fileMenuMode = true; },
+     "abcdefghi\r", "ABCDEFGH", "ABCDEFGH\a\r\n"},
     {"capsLock", {}, [](InputState& in) { in.capsLock = true; }, "abc\r", "ABC", "ABC\r\n"},
     {"ctrlLClearsCapsLock", {}, [](InputState& in) { in.capsLock = true; }, "a\x0c" "b\r", "Ab", "Ab\r\n"},
     {"ctrlUFromCallerIgnored", {}, nullptr, "a\x15" "b\r", "ab", "ab\r\n"},
@@ -145,9 +146,8 @@ class EditableDefault : public TerminalTest, public ::testing::WithParamInterfac
 
 TEST_P(EditableDefault, LetterReplacesItBlankAndBackspaceKeepIt) {
   connectCaller();
-  b.in.carryText = "old";
   sim.line().callerTypes(GetParam().typed);
-  EXPECT_EQ(inputLine(b).text, GetParam().text);
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, GetParam().text);
   EXPECT_EQ(callerText().substr(0, 3), "old");
   EXPECT_TRUE(b.in.carryText.empty());
 }
@@ -169,12 +169,12 @@ struct PretypedCase {
 void PrintTo(const PretypedCase& c, std::ostream* os) { *os << c.name; }
 
 const PretypedCase pretypedCases[] = {
-    {"refusedSetOne", {.forbiddenSet = 1}, false, "Eve $(id) `x`, \"q\";rm", "Eve id x qrm"},
-    {"refusedSetTwo", {.forbiddenSet = 2}, false, "a b#c.d", "abc.d"},
+    {"refusedSetOne", {.forbiddenSet = ForbiddenSet::names}, false, "Eve $(id) `x`, \"q\";rm", "Eve id x qrm"},
+    {"refusedSetTwo", {.forbiddenSet = ForbiddenSet::words}, false, "a b#c.d", "abc.d"},
     {"controlCodes", {}, false, "a\x1b[2Jb\x07\x7f", "a[2Jb"},
     {"graphicWithoutAnsi", {}, false, "Jos\x82 \xff\x9b", "Jos "},
     {"graphicWithAnsi", {}, true, "Jos\x82 \xff\x9b\x1b", "Jos\x82 \xff\x9b"},
-    {"fileNameMode", {.inputMode = 4}, false, "A B#C.TXT", "ABC.TXT"},
+    {"fileNameMode", {.inputMode = InputMode::fileName}, false, "A B#C.TXT", "ABC.TXT"},
     {"nothingRefused", {}, false, "a;b, c!", "a;b, c!"},
 };
 
@@ -184,10 +184,10 @@ TEST_P(PretypedText, PassesTheRefusalOfATypedLine) {
   const PretypedCase& c = GetParam();
   connectCaller();
   if (c.ansi) ansi();
-  b.in.carryText = c.carried;
-  b.in.carryMode = 1;
+  LineOptions options = c.options;
+  options.pretyped = c.carried;
   sim.line().callerTypes("\r");
-  EXPECT_EQ(inputLine(b, c.options).text, c.shown);
+  EXPECT_EQ(inputLine(b, options).text, c.shown);
   EXPECT_EQ(sim.line().callerPlainText(), c.shown + "\r\n");
 }
 
@@ -196,10 +196,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, PretypedText, ::testing::ValuesIn(pretypedCases)
 
 TEST_F(TerminalTest, LetterErasesTheDefaultOnBothScreens) {
   connectCaller();
-  b.in.carryText = "old";
   sim.line().callerTypes("x\r");
-  inputLine(b);
+  inputLine(b, {.pretyped = "old"});
   EXPECT_EQ(callerText(), "old\b \b\b \b\b \bx\r\n");
+}
+
+// A default takes the place of a word the last line carried, and only the line's start gets it: after
+// Ctrl-X the line starts empty.
+TEST_F(TerminalTest, PretypedTextReplacesACarriedWordAndGoesWithARestart) {
+  connectCaller();
+  b.in.carryText = "carried";
+  b.in.carryMode = 2;
+  sim.line().callerTypes(" \x18x\r");
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, "x");
+  EXPECT_TRUE(callerText().starts_with("old ")) << callerText();
+  EXPECT_EQ(callerText().find("carried"), std::string::npos);
+  EXPECT_TRUE(b.in.carryText.empty());
+}
+
+TEST_F(TerminalTest, PretypedTextThatContinuesIsNotErasedByALetter) {
+  connectCaller();
+  sim.line().callerTypes("line\r");
+  EXPECT_EQ(inputLine(b, {.pretyped = "half a ", .pretypedContinues = true}).text, "half a line");
 }
 
 TEST_F(TerminalTest, WrapCarryIsNotErasedByALetter) {
@@ -289,6 +307,23 @@ TEST_F(TerminalTest, F1AtASingleKeyPromptLeavesTheChatToTheMenu) {
   EXPECT_EQ(inputLine(b).text, "ab");
 }
 
+// F1 at a one-key prompt that is no menu's waits for the next menu key: that key is dropped, the chat
+// runs in its place, and the key after it is the menu's.
+TEST_F(TerminalTest, MenuKeyRunsTheChatAnEarlierOneKeyPromptLeftPending) {
+  connectCaller();
+  sim.console().pressExtended(keys::F1);
+  EXPECT_EQ(inputKey(b), "");
+  sim.line().callerTypes("x");
+  localKeyIn(1, keys::F2);
+  EXPECT_EQ(menuKey(b), std::nullopt);
+  EXPECT_NE(callerText().find("System Operator OnLine:"), std::string::npos) << callerText();
+  EXPECT_FALSE(b.in.chatPending);
+  sim.line().callerTypes("y");
+  EXPECT_EQ(menuKey(b), 'Y');
+  sim.line().callerTypes("\r");
+  EXPECT_EQ(menuKey(b), '\0');
+}
+
 TEST_F(TerminalTest, F4ToF8DoNothingButEndThePrompt) {
   connectCaller();
   for (int key = keys::F4; key <= keys::F8; ++key) {
@@ -310,10 +345,9 @@ TEST_F(TerminalTest, FunctionKeyInALineReturnsWhatWasTypedUnfinished) {
 
 TEST_F(TerminalTest, CursorKeysDoNotEraseAnEditableDefault) {
   connectCaller();
-  b.in.carryText = "old";
   sim.console().pressExtended(keys::Up);
   localTypesIn(1, "\r");
-  EXPECT_EQ(inputLine(b).text, "old");
+  EXPECT_EQ(inputLine(b, {.pretyped = "old"}).text, "old");
 }
 
 TEST_F(TerminalTest, SysopKeysLeaveTheirWay) {

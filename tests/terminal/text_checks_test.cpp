@@ -28,18 +28,19 @@ TEST(CapitaliseWords, RaisesWordStartsAndLowersTheRest) {
 }
 
 TEST(ForbiddenChars, SetTwoAddsBlankAndHashToSetOne) {
-  EXPECT_EQ(forbiddenChars(0), "");
-  EXPECT_EQ(forbiddenChars(1).size(), 28u);
-  EXPECT_EQ(forbiddenChars(2).size(), 30u);
+  EXPECT_EQ(forbiddenChars(ForbiddenSet::none), "");
+  EXPECT_EQ(forbiddenChars(ForbiddenSet::names).size(), 28u);
+  EXPECT_EQ(forbiddenChars(ForbiddenSet::words).size(), 30u);
   for (char c : std::string("\\/,?*!@$%^&()+={}[]:;'<>|`~\"")) {
-    EXPECT_NE(forbiddenChars(1).find(c), std::string_view::npos) << c;
-    EXPECT_NE(forbiddenChars(2).find(c), std::string_view::npos) << c;
+    EXPECT_NE(forbiddenChars(ForbiddenSet::names).find(c), std::string_view::npos) << c;
+    EXPECT_NE(forbiddenChars(ForbiddenSet::words).find(c), std::string_view::npos) << c;
   }
   for (char c : std::string(" #")) {
-    EXPECT_EQ(forbiddenChars(1).find(c), std::string_view::npos) << c;
-    EXPECT_NE(forbiddenChars(2).find(c), std::string_view::npos) << c;
+    EXPECT_EQ(forbiddenChars(ForbiddenSet::names).find(c), std::string_view::npos) << c;
+    EXPECT_NE(forbiddenChars(ForbiddenSet::words).find(c), std::string_view::npos) << c;
   }
-  for (char c : std::string(".-_0aZ")) EXPECT_EQ(forbiddenChars(2).find(c), std::string_view::npos) << c;
+  for (char c : std::string(".-_0aZ"))
+    EXPECT_EQ(forbiddenChars(ForbiddenSet::words).find(c), std::string_view::npos) << c;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "board/user_fields.h"
 #include "platform/linux/callers_end.h"
 #include "platform/linux/transfer_bytes.h"
-#include "transfer/catalogue.h"
+#include "records/catalogue.h"
+#include "records/user_fields.h"
 #include "transfer/telnet_files.h"
 #include "users/ada_account.h"
 

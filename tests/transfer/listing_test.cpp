@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/letter_case.h"
+#include "records/letter_case.h"
 #include "terminal/output.h"
 #include "transfer/list_files.h"
 #include "transfer/transfer_commands.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/transfer_log.h"
+
 namespace orva {
 namespace {
 

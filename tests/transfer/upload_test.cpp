@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "board/user_fields.h"
+#include "records/user_fields.h"
 #include "terminal/output.h"
 #include "transfer/download_board.h"
 #include "transfer/transfer_log.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
+#include "records/password.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 
 namespace orva::testing {
 

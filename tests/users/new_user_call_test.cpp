@@ -2,8 +2,8 @@
 
 #include "users/user_calls.h"
 
-#include "users/password.h"
-#include "users/user_record.h"
+#include "records/password.h"
+#include "records/user_record.h"
 
 namespace orva {
 namespace {

@@ -3,11 +3,11 @@
 // name question refuses as it is typed reaches neither the user file nor a door's DOOR.SYS.
 #include <gtest/gtest.h>
 
-#include "board/user_fields.h"
 #include "platform/linux/transfer_bytes.h"
+#include "records/user_fields.h"
+#include "records/user_record.h"
 #include "startup/telnet_board.h"
 #include "users/telnet_application.h"
-#include "users/user_record.h"
 
 #ifdef ORVANET_BINARY
 namespace {

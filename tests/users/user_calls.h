@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "records/password.h"
+#include "records/user_index.h"
+#include "records/user_record.h"
 #include "support/sim_call.h"
-#include "users/password.h"
-#include "users/user_index.h"
-#include "users/user_record.h"
 
 namespace orva::testing {
 

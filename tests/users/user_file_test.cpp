@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "records/password.h"
 #include "support/sim_board.h"
-#include "users/password.h"
 #include "users/user_calls.h"
+#include "users/user_index.h"
 
 namespace orva {
 namespace {
